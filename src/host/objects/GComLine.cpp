@@ -1,0 +1,3 @@
+#include "host/objects/GComLine.h"
+
+VEXA_IMPLEMENT_CLASS(GComLine, GPolyline)

@@ -1,0 +1,118 @@
+#include "host/objects/GCurveSource.h"
+
+#include "host/objects/GCurve.h"
+#include "host/objects/GCurveModel.h"
+#include "host/objects/GFieldExchange.h"
+#include "host/objects/GPoint.h"
+
+VEXA_IMPLEMENT_CLASS(GCurveSource, GSource)
+
+GCurveSource::GCurveSource(GCurve* curve) : GSource(curve) {}
+
+void GCurveSource::Add(GPoint* point, double type) {
+  AddSrc(point);
+  m_types.push_back(type);
+}
+
+GPoint* GCurveSource::GetAtPoint(int i) const { return ParentAs<GPoint>(i); }
+
+double GCurveSource::GetAtType(int i) const {
+  if (i < 0 || i >= static_cast<int>(m_types.size())) return 0.0;
+  return m_types[static_cast<size_t>(i)];
+}
+
+void GCurveSource::SetAtType(int i, double type) {
+  if (i >= 0 && i < static_cast<int>(m_types.size())) m_types[static_cast<size_t>(i)] = type;
+}
+
+BOOL GCurveSource::IsOnCurvePoint(const GPoint* point) const { return FindSrc(point) >= 0 ? TRUE : FALSE; }
+
+BOOL GCurveSource::IsKeyPoint(int i) const { return GetAtType(i) < kFreeTypeMin ? TRUE : FALSE; }
+
+void GCurveSource::RemoveAll() {
+  RemoveAllSrc();
+  m_types.clear();
+}
+
+GCurve* GCurveSource::GetLinkCurve() const {
+  return m_pLinkCurve && m_pLinkCurve->Is<GCurve>() ? static_cast<GCurve*>(m_pLinkCurve) : nullptr;
+}
+
+void GCurveSource::AfterLoad() {
+  GSource::AfterLoad();
+  m_types.resize(static_cast<size_t>(GetSrcCount()), 0.0);
+}
+
+void GCurveSource::SetLinkObject(GCurve* base) {
+  m_pLinkCurve = base;
+  m_pLinkStart = nullptr;
+  m_pLinkEnd = nullptr;
+}
+
+void GCurveSource::SetLinkObject(GCurve* base, GObject* start, GObject* end) {
+  m_pLinkCurve = base;
+  m_pLinkStart = start;
+  m_pLinkEnd = end;
+}
+
+void GCurveSource::SetLinkObject(GObject* start, GObject* end) {
+  m_pLinkStart = start;
+  m_pLinkEnd = end;
+}
+
+void GCurveSource::CollectInputs(std::vector<GObject*>& inputs) const {
+  GSource::CollectInputs(inputs);
+  // The link curve is provenance only; the bounding points shape the result.
+  if (m_pLinkStart) inputs.push_back(m_pLinkStart);
+  if (m_pLinkEnd) inputs.push_back(m_pLinkEnd);
+}
+
+void GCurveSource::ForgetInput(const GObject* gone) {
+  GSource::ForgetInput(gone);
+  if (m_pLinkCurve == gone) m_pLinkCurve = nullptr;
+  if (m_pLinkStart == gone) m_pLinkStart = nullptr;
+  if (m_pLinkEnd == gone) m_pLinkEnd = nullptr;
+}
+
+void GCurveSource::Compute() {
+  GCurve* curve = ResultAs<GCurve>();
+  if (!curve) {
+    SetStatus(GSourceStatus::Degenerate, "curve record without a curve");
+    return;
+  }
+  std::vector<double> px, py;
+  std::vector<bool> key;
+  for (int i = 0; i < GetPointSize(); ++i) {
+    GPoint* p = GetAtPoint(i);
+    if (!p) {
+      SetStatus(GSourceStatus::Degenerate, "curve member is not a point");
+      return;
+    }
+    px.push_back(p->x);
+    py.push_back(p->y);
+    key.push_back(IsKeyPoint(i) != FALSE);
+  }
+  std::vector<double> xs, ys;
+  GCurveModel::Sample(px, py, key, GCurveModel::kChordTolerance, xs, ys);
+  const bool bounded = m_pLinkStart && m_pLinkEnd && m_pLinkStart->Is<GPoint>() && m_pLinkEnd->Is<GPoint>();
+  if (bounded && xs.size() >= 2) {
+    GPolyline full;
+    full.SetPoints(std::move(xs), std::move(ys));
+    const GPoint* s = static_cast<const GPoint*>(m_pLinkStart);
+    const GPoint* e = static_cast<const GPoint*>(m_pLinkEnd);
+    std::vector<double> bx, by;
+    full.InterceptPolyline(s->x, s->y, e->x, e->y, bx, by);
+    curve->SetPoints(std::move(bx), std::move(by));
+  } else {
+    curve->SetPoints(std::move(xs), std::move(ys));
+  }
+}
+
+void GCurveSource::Serialize(GFieldExchange& fx) {
+  GSource::Serialize(fx);
+  fx.Numbers("types", m_types);
+  fx.Reference("link", m_pLinkCurve);
+  fx.Reference("linkStart", m_pLinkStart);
+  fx.Reference("linkEnd", m_pLinkEnd);
+  fx.Integer("curveType", m_curveType);
+}

@@ -1,0 +1,57 @@
+#include "host/objects/GDC.h"
+
+void GDC::SetView(double zoom, double panX, double panY) {
+  m_zoom = zoom > 0 ? zoom : kDefaultZoom;
+  m_panX = panX;
+  m_panY = panY;
+}
+
+void GDC::GlobalToDevice(double x, double y, double& dx, double& dy) const {
+  dx = (x - m_panX) * m_zoom;
+  dy = (m_panY - y) * m_zoom;
+}
+
+void GDC::DeviceToGlobal(double dx, double dy, double& x, double& y) const {
+  x = m_panX + dx / m_zoom;
+  y = m_panY - dy / m_zoom;
+}
+
+void GDC::SaveCoord() { m_savedFrames.push_back(m_frame); }
+
+void GDC::Attach(const GCoordinate& frame) { m_frame = frame; }
+
+void GDC::RestoreCoord() {
+  if (m_savedFrames.empty()) {
+    m_frame = GCoordinate();
+    return;
+  }
+  m_frame = m_savedFrames.back();
+  m_savedFrames.pop_back();
+}
+
+CPen* GDC::SelectObject(CPen* pen) {
+  CPen* old = m_pPen;
+  m_pPen = pen ? pen : &m_defaultPen;
+  return old;
+}
+
+CBrush* GDC::SelectObject(CBrush* brush) {
+  CBrush* old = m_pBrush;
+  m_pBrush = brush ? brush : &m_defaultBrush;
+  return old;
+}
+
+int GDC::SetDrawMode(int mode) {
+  const int old = m_drawMode;
+  m_drawMode = mode;
+  return old;
+}
+
+void GDC::DrawLine(double, double, double, double, int, int) {}
+void GDC::DrawPolyline(const double*, const double*, int) {}
+void GDC::DrawPolygon(const double*, const double*, int) {}
+void GDC::FillPolygon(const double*, const double*, int) {}
+void GDC::DrawCircle(double, double, double) {}
+void GDC::DrawIcon(double, double, UINT) {}
+void GDC::DrawText(double, double, const CString&) {}
+void GDC::DrawPointMark(double, double) {}

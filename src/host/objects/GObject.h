@@ -1,0 +1,72 @@
+// Base of every object of a document: run-time class, id, name, visibility, the derivation
+// record that computes it, and the virtual geometry, drawing and storage operations.
+#pragma once
+#include <limits>
+
+#include "host/objects/GRuntimeClass.h"
+#include "platform/CString.h"
+#include "platform/Types.h"
+
+class GDC;
+class GSource;
+class GFieldExchange;
+
+class GObject {
+ public:
+  static const GRuntimeClass classGObject;
+  static const GRuntimeClass* StaticClass() { return &classGObject; }
+  virtual const GRuntimeClass* GetRuntimeClass() const;
+
+  GObject();
+  // A copy has the geometry and name of the original but a new id and no record.
+  GObject(const GObject& other);
+  GObject& operator=(const GObject& other);
+  virtual ~GObject();
+
+  BOOL IsObject(const GRuntimeClass* cls) const { return GetRuntimeClass()->IsDerivedFrom(cls) ? TRUE : FALSE; }
+  template <class T>
+  bool Is() const {
+    return GetRuntimeClass()->IsDerivedFrom(T::StaticClass());
+  }
+  const char* GetClassName() const { return GetRuntimeClass()->m_lpszClassName; }
+
+  long GetId() const { return m_nId; }
+  // Used by loaders to restore stored ids; later new objects get larger ids.
+  void SetId(long id);
+  const CString& GetName() const { return m_strName; }
+  void SetName(const CString& name) { m_strName = name; }
+  BOOL GetVisible() const { return m_bVisible; }
+  void SetVisible(BOOL visible) { m_bVisible = visible; }
+
+  // The derivation record whose result this object is, or null for a free object.
+  GSource* GetSource() const { return m_pSource; }
+  void SetSource(GSource* source) { m_pSource = source; }
+
+  virtual void Move(double dx, double dy);
+  // Turns the object about (cx, cy) by angle (radians).
+  virtual void Rotate(double cx, double cy, double angle);
+  virtual void Draw(GDC* gdc);
+  virtual void DrawSelect(GDC* gdc);
+  virtual void DrawUnActive(GDC* gdc);
+  virtual void DrawDelete(GDC* gdc);
+  // Nonzero when the object lies wholly inside the box (layer coordinates, any corner order).
+  virtual BOOL PtInRect(double x1, double y1, double x2, double y2) const;
+  // Distance from (x, y) in layer coordinates to the object, for hit tests; infinite for
+  // objects that cannot be hit.
+  virtual double HitDistance(double x, double y) const;
+  // False when a stored coordinate or value is NaN or infinite.
+  virtual bool IsFinite() const { return true; }
+
+  // Lists the stored fields (name and visibility here; subclasses add theirs).
+  virtual void Serialize(GFieldExchange& fx);
+  // Called by loaders once every reference of the document is resolved.
+  virtual void AfterLoad() {}
+
+  static constexpr double kNoHit = std::numeric_limits<double>::infinity();
+
+ private:
+  long m_nId;
+  CString m_strName;
+  BOOL m_bVisible = TRUE;
+  GSource* m_pSource = nullptr;
+};

@@ -1,0 +1,241 @@
+#include "host/objects/GPolyline.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/objects/GDC.h"
+#include "host/objects/GFieldExchange.h"
+#include "host/objects/GLine.h"
+#include "host/objects/GMath.h"
+#include "host/objects/GSegment.h"
+
+VEXA_IMPLEMENT_CLASS(GPolyline, GObject)
+
+void GPolyline::AddPoint(double x, double y) {
+  m_x.push_back(x);
+  m_y.push_back(y);
+}
+
+void GPolyline::SetPoints(std::vector<double> xs, std::vector<double> ys) {
+  m_x = std::move(xs);
+  m_y = std::move(ys);
+  m_y.resize(m_x.size());
+}
+
+void GPolyline::RemoveAllPoints() {
+  m_x.clear();
+  m_y.clear();
+}
+
+int GPolyline::GetSegmentCount() const {
+  const int n = GetSize();
+  if (n < 2) return 0;
+  return IsClosed() ? n : n - 1;
+}
+
+void GPolyline::SegmentEnds(int segment, double& ax, double& ay, double& bx, double& by) const {
+  const int n = GetSize();
+  const int j = (segment + 1) % n;
+  ax = m_x[segment];
+  ay = m_y[segment];
+  bx = m_x[j];
+  by = m_y[j];
+}
+
+GPolylinePosition GPolyline::Locate(double x, double y) const {
+  GPolylinePosition best;
+  const int segments = GetSegmentCount();
+  if (segments == 0) {
+    if (GetSize() == 1) {
+      best.segment = 0;
+      best.distance = GMath::Distance(x, y, m_x[0], m_y[0]);
+    }
+    return best;
+  }
+  double bestDistance = std::numeric_limits<double>::infinity();
+  double arc = 0.0;
+  for (int s = 0; s < segments; ++s) {
+    double ax, ay, bx, by;
+    SegmentEnds(s, ax, ay, bx, by);
+    const double t = GSegment::NearestParameter(x, y, ax, ay, bx, by);
+    const double len = GMath::Distance(ax, ay, bx, by);
+    const double d = std::hypot(ax + t * (bx - ax) - x, ay + t * (by - ay) - y);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best.segment = s;
+      best.t = t;
+      best.arc = arc + t * len;
+    }
+    arc += len;
+  }
+  best.distance = bestDistance;
+  return best;
+}
+
+void GPolyline::AppendStretch(const GPolylinePosition& from, const GPolylinePosition& to, bool forward,
+                              std::vector<double>& xs, std::vector<double>& ys) const {
+  auto pointAt = [this](const GPolylinePosition& p, double& px, double& py) {
+    double ax, ay, bx, by;
+    SegmentEnds(p.segment, ax, ay, bx, by);
+    px = ax + p.t * (bx - ax);
+    py = ay + p.t * (by - ay);
+  };
+  auto push = [&xs, &ys](double px, double py) {
+    if (!xs.empty() && xs.back() == px && ys.back() == py) return;
+    xs.push_back(px);
+    ys.push_back(py);
+  };
+  double px, py;
+  pointAt(from, px, py);
+  push(px, py);
+  const int n = GetSize();
+  const int segments = GetSegmentCount();
+  // Vertices passed between the two positions; a full turn when both lie on one segment of a
+  // closed polyline in the wrong order.
+  if (forward) {
+    int count = (to.segment - from.segment + segments) % segments;
+    if (count == 0 && to.t < from.t && IsClosed()) count = segments;
+    for (int k = 1; k <= count; ++k) {
+      const int vertex = (from.segment + k) % n;
+      push(m_x[vertex], m_y[vertex]);
+    }
+  } else {
+    int count = (from.segment - to.segment + segments) % segments;
+    if (count == 0 && to.t > from.t && IsClosed()) count = segments;
+    for (int k = 1; k <= count; ++k) {
+      const int vertex = (from.segment - k + 1 + n) % n;
+      push(m_x[vertex], m_y[vertex]);
+    }
+  }
+  pointAt(to, px, py);
+  push(px, py);
+}
+
+void GPolyline::InterceptPolyline(double x1, double y1, double x2, double y2, std::vector<double>& xs,
+                                  std::vector<double>& ys) const {
+  if (GetSegmentCount() == 0) return;
+  const GPolylinePosition a = Locate(x1, y1);
+  const GPolylinePosition b = Locate(x2, y2);
+  const bool forward = IsClosed() || b.arc >= a.arc;
+  AppendStretch(a, b, forward, xs, ys);
+}
+
+BOOL GPolyline::PtInPolyline(double x, double y) const {
+  return HitDistance(x, y) <= GLine::kOnTolerance ? TRUE : FALSE;
+}
+
+int GPolyline::MapPoint(double* x, double* y) const {
+  const GPolylinePosition p = Locate(*x, *y);
+  if (p.segment < 0) return -1;
+  if (GetSegmentCount() == 0) {
+    *x = m_x[0];
+    *y = m_y[0];
+    return 0;
+  }
+  double ax, ay, bx, by;
+  SegmentEnds(p.segment, ax, ay, bx, by);
+  *x = ax + p.t * (bx - ax);
+  *y = ay + p.t * (by - ay);
+  return p.segment;
+}
+
+void GPolyline::PointAtArc(double s, double& x, double& y) const {
+  const int segments = GetSegmentCount();
+  if (segments == 0) {
+    x = GetSize() ? m_x[0] : 0.0;
+    y = GetSize() ? m_y[0] : 0.0;
+    return;
+  }
+  double remaining = std::max(0.0, s);
+  for (int i = 0; i < segments; ++i) {
+    double ax, ay, bx, by;
+    SegmentEnds(i, ax, ay, bx, by);
+    const double len = GMath::Distance(ax, ay, bx, by);
+    if (remaining <= len || i == segments - 1) {
+      const double t = len > 0 ? std::min(1.0, remaining / len) : 0.0;
+      x = ax + t * (bx - ax);
+      y = ay + t * (by - ay);
+      return;
+    }
+    remaining -= len;
+  }
+}
+
+int GPolyline::MapScalePoint(double* x, double* y, double t, int) const {
+  PointAtArc(std::clamp(t, 0.0, 1.0) * Length(), *x, *y);
+  return Locate(*x, *y).segment;
+}
+
+double GPolyline::ScaleOfPoint(double x, double y) const {
+  const double length = Length();
+  return length > 0 ? Locate(x, y).arc / length : 0.0;
+}
+
+double GPolyline::Length() const {
+  double total = 0.0;
+  for (int s = 0; s < GetSegmentCount(); ++s) {
+    double ax, ay, bx, by;
+    SegmentEnds(s, ax, ay, bx, by);
+    total += GMath::Distance(ax, ay, bx, by);
+  }
+  return total;
+}
+
+void GPolyline::Swap() {
+  std::reverse(m_x.begin(), m_x.end());
+  std::reverse(m_y.begin(), m_y.end());
+}
+
+void GPolyline::Rect(double* x1, double* y1, double* x2, double* y2) const {
+  if (m_x.empty()) {
+    *x1 = *y1 = *x2 = *y2 = 0.0;
+    return;
+  }
+  *x1 = *std::min_element(m_x.begin(), m_x.end());
+  *x2 = *std::max_element(m_x.begin(), m_x.end());
+  *y1 = *std::min_element(m_y.begin(), m_y.end());
+  *y2 = *std::max_element(m_y.begin(), m_y.end());
+}
+
+void GPolyline::Move(double dx, double dy) {
+  for (double& v : m_x) v += dx;
+  for (double& v : m_y) v += dy;
+}
+
+void GPolyline::Rotate(double cx, double cy, double angle) {
+  for (size_t i = 0; i < m_x.size(); ++i) GMath::Rotate(m_x[i], m_y[i], m_x[i], m_y[i], cx, cy, angle);
+}
+
+void GPolyline::Draw(GDC* gdc) {
+  if (IsClosed()) {
+    gdc->DrawPolygon(m_x.data(), m_y.data(), GetSize());
+  } else {
+    gdc->DrawPolyline(m_x.data(), m_y.data(), GetSize());
+  }
+}
+
+BOOL GPolyline::PtInRect(double x1, double y1, double x2, double y2) const {
+  if (m_x.empty()) return FALSE;
+  double lx, ly, hx, hy;
+  Rect(&lx, &ly, &hx, &hy);
+  return lx >= std::min(x1, x2) && hx <= std::max(x1, x2) && ly >= std::min(y1, y2) && hy <= std::max(y1, y2);
+}
+
+double GPolyline::HitDistance(double x, double y) const {
+  if (m_x.empty()) return kNoHit;
+  return Locate(x, y).distance;
+}
+
+bool GPolyline::IsFinite() const {
+  for (size_t i = 0; i < m_x.size(); ++i) {
+    if (!std::isfinite(m_x[i]) || !std::isfinite(m_y[i])) return false;
+  }
+  return true;
+}
+
+void GPolyline::Serialize(GFieldExchange& fx) {
+  GObject::Serialize(fx);
+  fx.Numbers("xs", m_x);
+  fx.Numbers("ys", m_y);
+  m_y.resize(m_x.size());
+}

@@ -1,0 +1,92 @@
+#include "host/objects/GSource.h"
+
+#include <algorithm>
+
+#include "host/objects/GData.h"
+#include "host/objects/GFieldExchange.h"
+
+VEXA_IMPLEMENT_CLASS(GSource, GObject)
+
+GSource::GSource(GObject* result) { SetObject(result); }
+
+GSource::~GSource() {
+  if (m_pObject && m_pObject->GetSource() == this) m_pObject->SetSource(nullptr);
+}
+
+void GSource::SetObject(GObject* result) {
+  if (m_pObject && m_pObject->GetSource() == this) m_pObject->SetSource(nullptr);
+  m_pObject = result;
+  if (m_pObject) m_pObject->SetSource(this);
+}
+
+GObject* GSource::GetAtSrc(int i) const {
+  if (i < 0 || i >= GetSrcCount()) return nullptr;
+  return m_parents[static_cast<size_t>(i)];
+}
+
+void GSource::SetAtSrc(int i, GObject* parent) {
+  if (i >= 0 && i < GetSrcCount()) m_parents[static_cast<size_t>(i)] = parent;
+}
+
+void GSource::InsertSrcAt(int i, GObject* parent) {
+  i = std::clamp(i, 0, GetSrcCount());
+  m_parents.insert(m_parents.begin() + i, parent);
+}
+
+void GSource::RemoveSrcAt(int i) {
+  if (i >= 0 && i < GetSrcCount()) m_parents.erase(m_parents.begin() + i);
+}
+
+int GSource::FindSrc(const GObject* parent) const {
+  auto it = std::find(m_parents.begin(), m_parents.end(), parent);
+  return it == m_parents.end() ? -1 : static_cast<int>(it - m_parents.begin());
+}
+
+GData* GSource::GetAtData(int i) const {
+  if (i < 0 || i >= GetDataCount()) return nullptr;
+  GObject* value = m_data[static_cast<size_t>(i)];
+  return value && value->Is<GData>() ? static_cast<GData*>(value) : nullptr;
+}
+
+void GSource::AddData(GData* value) { m_data.push_back(value); }
+
+void GSource::Update() {
+  if (!m_pObject) {
+    SetStatus(GSourceStatus::MissingParent, "record has no result object");
+    return;
+  }
+  std::vector<GObject*> inputs;
+  CollectInputs(inputs);
+  if (std::find(inputs.begin(), inputs.end(), nullptr) != inputs.end()) {
+    SetStatus(GSourceStatus::MissingParent, "a parent of the record is gone");
+    return;
+  }
+  SetStatus(GSourceStatus::Ok);
+  Compute();
+}
+
+void GSource::CollectInputs(std::vector<GObject*>& inputs) const {
+  inputs.insert(inputs.end(), m_parents.begin(), m_parents.end());
+  inputs.insert(inputs.end(), m_data.begin(), m_data.end());
+}
+
+void GSource::ForgetInput(const GObject* gone) {
+  std::replace(m_parents.begin(), m_parents.end(), const_cast<GObject*>(gone), static_cast<GObject*>(nullptr));
+  std::replace(m_data.begin(), m_data.end(), const_cast<GObject*>(gone), static_cast<GObject*>(nullptr));
+}
+
+void GSource::SetStatus(GSourceStatus status, const CString& text) {
+  m_status = status;
+  m_statusText = text;
+}
+
+void GSource::Serialize(GFieldExchange& fx) {
+  GObject::Serialize(fx);
+  fx.Reference("result", m_pObject);
+  fx.References("parents", m_parents);
+  fx.References("values", m_data);
+}
+
+void GSource::AfterLoad() {
+  if (m_pObject) m_pObject->SetSource(this);
+}

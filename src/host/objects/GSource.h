@@ -1,0 +1,81 @@
+// Base of every derivation record: the object it computes (its result), its ordered parents,
+// its list of values, and Update(), which recomputes the result from them. A record whose
+// parent is gone or whose inputs are degenerate leaves its result where it was and says so
+// in its status.
+#pragma once
+#include <vector>
+
+#include "host/objects/GObject.h"
+
+class GData;
+
+enum class GSourceStatus { Ok, MissingParent, Degenerate };
+
+class GSource : public GObject {
+  VEXA_DECLARE_CLASS(GSource)
+ public:
+  GSource() = default;
+  explicit GSource(GObject* result);
+  ~GSource() override;
+  GSource(const GSource&) = delete;
+  GSource& operator=(const GSource&) = delete;
+
+  GObject* GetObject() const { return m_pObject; }
+  // Makes `result` the object this record computes (and this record its source).
+  void SetObject(GObject* result);
+
+  int GetSrcCount() const { return static_cast<int>(m_parents.size()); }
+  GObject* GetAtSrc(int i) const;
+  void AddSrc(GObject* parent) { m_parents.push_back(parent); }
+  void SetAtSrc(int i, GObject* parent);
+  void InsertSrcAt(int i, GObject* parent);
+  void RemoveSrcAt(int i);
+  void RemoveAllSrc() { m_parents.clear(); }
+  // Index of the parent, or -1.
+  int FindSrc(const GObject* parent) const;
+
+  int GetDataCount() const { return static_cast<int>(m_data.size()); }
+  GData* GetAtData(int i) const;
+  void AddData(GData* value);
+
+  BOOL IsSource(const GRuntimeClass* cls) const { return IsObject(cls); }
+
+  // Recomputes the result from the parents; a missing parent or a result of the wrong class
+  // marks the status instead.
+  virtual void Update();
+  // A kind code per record class (documented with each class).
+  virtual int GetKind() const { return 0; }
+  // Every object this record reads: its parents, its values and any links of its own.
+  virtual void CollectInputs(std::vector<GObject*>& inputs) const;
+  // Replaces every reference to `gone` (an input that is being deleted) by null.
+  virtual void ForgetInput(const GObject* gone);
+
+  GSourceStatus GetStatus() const { return m_status; }
+  const CString& GetStatusText() const { return m_statusText; }
+
+  void Serialize(GFieldExchange& fx) override;
+  void AfterLoad() override;
+
+ protected:
+  // Evaluation hook of the subclasses; called by Update once every input is present.
+  virtual void Compute() {}
+  void SetStatus(GSourceStatus status, const CString& text = CString());
+  // The parent at i as a T, or null when it is missing or of another class.
+  template <class T>
+  T* ParentAs(int i) const {
+    GObject* p = GetAtSrc(i);
+    return (p && p->template Is<T>()) ? static_cast<T*>(p) : nullptr;
+  }
+  template <class T>
+  T* ResultAs() const {
+    return (m_pObject && m_pObject->template Is<T>()) ? static_cast<T*>(m_pObject) : nullptr;
+  }
+
+  std::vector<GObject*> m_parents;
+  std::vector<GObject*> m_data;  // GData values
+
+ private:
+  GObject* m_pObject = nullptr;
+  GSourceStatus m_status = GSourceStatus::Ok;
+  CString m_statusText;
+};

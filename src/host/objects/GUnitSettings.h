@@ -1,0 +1,12 @@
+// The application's current display unit of lengths, as values typed by the user read it.
+#pragma once
+#include "platform/CString.h"
+
+class GUnitSettings {
+ public:
+  // Centimetres in one unit of the current length unit.
+  static double CurrentLengthFactor();
+  static const CString& CurrentLengthName();
+  static void SetCurrentLength(const CString& name, double factor);
+  static void Reset();
+};
