@@ -62,16 +62,34 @@ void GCurveSource::SetLinkObject(GObject* start, GObject* end) {
 
 void GCurveSource::CollectInputs(std::vector<GObject*>& inputs) const {
   GSource::CollectInputs(inputs);
-  // The link curve is provenance only; the bounding points shape the result.
+  if (m_pLinkCurve) inputs.push_back(m_pLinkCurve);
   if (m_pLinkStart) inputs.push_back(m_pLinkStart);
   if (m_pLinkEnd) inputs.push_back(m_pLinkEnd);
 }
 
-void GCurveSource::ForgetInput(const GObject* gone) {
-  GSource::ForgetInput(gone);
-  if (m_pLinkCurve == gone) m_pLinkCurve = nullptr;
-  if (m_pLinkStart == gone) m_pLinkStart = nullptr;
-  if (m_pLinkEnd == gone) m_pLinkEnd = nullptr;
+bool GCurveSource::CanDropInputs(const std::unordered_set<const GObject*>& gone) const {
+  int kept = 0;
+  for (int i = 0; i < GetPointSize(); ++i) kept += gone.count(GetAtSrc(i)) ? 0 : 1;
+  return kept >= 2;
+}
+
+// A curve loses deleted points (keeping the types of the others) and forgets deleted links;
+// without its bounds it is sampled whole.
+void GCurveSource::DropInputs(const std::unordered_set<const GObject*>& gone) {
+  std::vector<GObject*> points;
+  std::vector<double> types;
+  for (int i = 0; i < GetPointSize(); ++i) {
+    if (gone.count(GetAtSrc(i))) continue;
+    points.push_back(GetAtSrc(i));
+    types.push_back(GetAtType(i));
+  }
+  m_parents = std::move(points);
+  m_types = std::move(types);
+  if (gone.count(m_pLinkCurve)) m_pLinkCurve = nullptr;
+  if (gone.count(m_pLinkStart) || gone.count(m_pLinkEnd)) {
+    m_pLinkStart = nullptr;
+    m_pLinkEnd = nullptr;
+  }
 }
 
 void GCurveSource::Compute() {

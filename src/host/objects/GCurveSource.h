@@ -52,7 +52,8 @@ class GCurveSource : public GSource {
 
   int GetKind() const override { return kKind; }
   void CollectInputs(std::vector<GObject*>& inputs) const override;
-  void ForgetInput(const GObject* gone) override;
+  bool CanDropInputs(const std::unordered_set<const GObject*>& gone) const override;
+  void DropInputs(const std::unordered_set<const GObject*>& gone) override;
   void Serialize(GFieldExchange& fx) override;
   // Loaded records keep one type per point.
   void AfterLoad() override;

@@ -47,6 +47,10 @@ BOOL GFormula::PtInRect(double x1, double y1, double x2, double y2) const {
 
 double GFormula::HitDistance(double px, double py) const { return GMath::Distance(x, y, px, py); }
 
+void GFormula::CollectReferences(std::vector<GObject*>& references) const {
+  if (m_pData) references.push_back(m_pData);
+}
+
 bool GFormula::IsFinite() const { return std::isfinite(x) && std::isfinite(y); }
 
 void GFormula::Serialize(GFieldExchange& fx) {

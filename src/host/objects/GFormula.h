@@ -23,6 +23,7 @@ class GFormula : public GObject {
   BOOL PtInRect(double x1, double y1, double x2, double y2) const override;
   double HitDistance(double px, double py) const override;
   bool IsFinite() const override;
+  void CollectReferences(std::vector<GObject*>& references) const override;
   void Serialize(GFieldExchange& fx) override;
 
   // The length of a-b written at its middle.

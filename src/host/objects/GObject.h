@@ -2,6 +2,7 @@
 // record that computes it, and the virtual geometry, drawing and storage operations.
 #pragma once
 #include <limits>
+#include <vector>
 
 #include "host/objects/GRuntimeClass.h"
 #include "platform/CString.h"
@@ -56,6 +57,9 @@ class GObject {
   virtual double HitDistance(double x, double y) const;
   // False when a stored coordinate or value is NaN or infinite.
   virtual bool IsFinite() const { return true; }
+
+  // Other objects of the document this one refers to (a record's inputs, a formula's value).
+  virtual void CollectReferences(std::vector<GObject*>& references) const { (void)references; }
 
   // Lists the stored fields (name and visibility here; subclasses add theirs).
   virtual void Serialize(GFieldExchange& fx);

@@ -9,9 +9,9 @@ VEXA_IMPLEMENT_CLASS(GSource, GObject)
 
 GSource::GSource(GObject* result) { SetObject(result); }
 
-GSource::~GSource() {
-  if (m_pObject && m_pObject->GetSource() == this) m_pObject->SetSource(nullptr);
-}
+// The result is not touched: it may already be gone when a layer deletes its contents. Code
+// that deletes a record but keeps its result calls SetObject(nullptr) first.
+GSource::~GSource() = default;
 
 void GSource::SetObject(GObject* result) {
   if (m_pObject && m_pObject->GetSource() == this) m_pObject->SetSource(nullptr);
@@ -70,10 +70,6 @@ void GSource::CollectInputs(std::vector<GObject*>& inputs) const {
   inputs.insert(inputs.end(), m_data.begin(), m_data.end());
 }
 
-void GSource::ForgetInput(const GObject* gone) {
-  std::replace(m_parents.begin(), m_parents.end(), const_cast<GObject*>(gone), static_cast<GObject*>(nullptr));
-  std::replace(m_data.begin(), m_data.end(), const_cast<GObject*>(gone), static_cast<GObject*>(nullptr));
-}
 
 void GSource::SetStatus(GSourceStatus status, const CString& text) {
   m_status = status;
@@ -90,3 +86,8 @@ void GSource::Serialize(GFieldExchange& fx) {
 void GSource::AfterLoad() {
   if (m_pObject) m_pObject->SetSource(this);
 }
+
+int GSource::GetPleatPoints(GPoint**, GPoint**, GPoint**, GPoint**) const { return 0; }
+int GSource::GetPleatPointsAt(GPoint**, GPoint**, GPoint**, GPoint**, int) const { return 0; }
+bool GSource::CanDropInputs(const std::unordered_set<const GObject*>&) const { return false; }
+void GSource::DropInputs(const std::unordered_set<const GObject*>&) {}

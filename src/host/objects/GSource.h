@@ -3,11 +3,13 @@
 // parent is gone or whose inputs are degenerate leaves its result where it was and says so
 // in its status.
 #pragma once
+#include <unordered_set>
 #include <vector>
 
 #include "host/objects/GObject.h"
 
 class GData;
+class GPoint;
 
 enum class GSourceStatus { Ok, MissingParent, Degenerate };
 
@@ -47,8 +49,17 @@ class GSource : public GObject {
   virtual int GetKind() const { return 0; }
   // Every object this record reads: its parents, its values and any links of its own.
   virtual void CollectInputs(std::vector<GObject*>& inputs) const;
-  // Replaces every reference to `gone` (an input that is being deleted) by null.
-  virtual void ForgetInput(const GObject* gone);
+  void CollectReferences(std::vector<GObject*>& references) const override { CollectInputs(references); }
+
+  // Dart and ply records answer these with their openings; others have none.
+  virtual int GetPleatPoints(GPoint** d, GPoint** e, GPoint** f, GPoint** g) const;
+  virtual int GetPleatCount() const { return 0; }
+  virtual int GetPleatPointsAt(GPoint** d, GPoint** e, GPoint** f, GPoint** g, int i) const;
+  // When inputs are deleted: true when the record can live on without all of `gone` (an
+  // outline or curve that keeps enough members); DropInputs then removes them. A record
+  // that cannot is deleted with them.
+  virtual bool CanDropInputs(const std::unordered_set<const GObject*>& gone) const;
+  virtual void DropInputs(const std::unordered_set<const GObject*>& gone);
 
   GSourceStatus GetStatus() const { return m_status; }
   const CString& GetStatusText() const { return m_statusText; }

@@ -1,0 +1,7 @@
+#include "host/dialogs/GBatchDialogs.h"
+
+int GBatchDialogs::EditData(GLayer*, GData*, GData*) { return 1; }
+
+int GBatchDialogs::MessageBox(const CString&, const CString&, UINT type) {
+  return (type & 0xF) == MB_YESNO ? IDYES : IDOK;
+}

@@ -1,0 +1,9 @@
+// A dialog service for unattended runs: every dialog is confirmed with its initial values.
+#pragma once
+#include "host/dialogs/GDialogService.h"
+
+class GBatchDialogs : public GDialogService {
+ public:
+  int EditData(GLayer* layer, GData* value, GData* other) override;
+  int MessageBox(const CString& text, const CString& caption, UINT type) override;
+};

@@ -1,0 +1,24 @@
+// Every modal dialog the tools open goes through this service, so that the host can show
+// real dialogs, a test or script can answer them, and nothing blocks a headless run.
+// Dialogs of single tools are added beside the shared ones below.
+#pragma once
+#include "platform/CString.h"
+#include "platform/Types.h"
+
+class GData;
+class GLayer;
+
+class GDialogService {
+ public:
+  virtual ~GDialogService() = default;
+  // The value editor: the user edits `value` as a number or a formula over the values of
+  // `layer`; nonzero when confirmed (the value is then changed), 0 when cancelled.
+  virtual int EditData(GLayer* layer, GData* value, GData* other) = 0;
+  // A message box; returns IDOK, IDCANCEL, IDYES or IDNO.
+  virtual int MessageBox(const CString& text, const CString& caption, UINT type) = 0;
+};
+
+// The application's dialog service (a batch service accepting every dialog until set).
+GDialogService& GetDialogService();
+// Installs a service (not owned); null restores the batch service.
+void SetDialogService(GDialogService* service);

@@ -1,0 +1,40 @@
+// A dialog service that answers from a queue, filled by a test or an event script. Each
+// answer is a text: "cancel" refuses the dialog; "ok" confirms it with its initial values;
+// "yes" and "no" answer questions; anything else is typed into a value dialog (a number or a
+// formula). A dialog with no answer queued is an error that the caller can read (and, in
+// batch mode, is confirmed with its initial values instead).
+#pragma once
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "host/dialogs/GDialogService.h"
+
+class GScriptedDialogs : public GDialogService {
+ public:
+  explicit GScriptedDialogs(bool batchDefault = false) : m_batchDefault(batchDefault) {}
+
+  void Queue(const std::string& answer) { m_answers.push_back(answer); }
+  bool HasPendingAnswers() const { return !m_answers.empty(); }
+  size_t PendingAnswers() const { return m_answers.size(); }
+  void Clear() { m_answers.clear(); }
+  // Dialogs that were opened with nothing queued, as "kind: text".
+  const std::vector<std::string>& GetUnexpected() const { return m_unexpected; }
+  // Every dialog opened, in order, as "kind: text".
+  const std::vector<std::string>& GetOpened() const { return m_opened; }
+  void ClearLog();
+
+  int EditData(GLayer* layer, GData* value, GData* other) override;
+  int MessageBox(const CString& text, const CString& caption, UINT type) override;
+
+ protected:
+  // The next answer, or false (and the dialog is logged as unexpected) when none is queued.
+  bool Next(const std::string& dialog, std::string& answer);
+  bool IsBatchDefault() const { return m_batchDefault; }
+
+ private:
+  bool m_batchDefault;
+  std::deque<std::string> m_answers;
+  std::vector<std::string> m_unexpected;
+  std::vector<std::string> m_opened;
+};

@@ -1,0 +1,252 @@
+#include "host/document/GLayer.h"
+
+#include <algorithm>
+
+#include "host/document/GDerivationEngine.h"
+#include "host/document/GDocument.h"
+#include "host/document/GKinds.h"
+#include "host/document/GLayerMessages.h"
+#include "host/document/GPattern.h"
+#include "host/document/GPatternGroup.h"
+#include "host/objects/GCurve.h"
+#include "host/objects/GDC.h"
+#include "host/objects/GData.h"
+#include "host/objects/GFormula.h"
+#include "host/objects/GLine.h"
+#include "host/objects/GPoint.h"
+#include "host/objects/GSource.h"
+
+namespace {
+// Kind bit of an object for FindObject, 0 when it cannot be picked that way.
+long KindOf(const GObject* o) {
+  if (o->Is<GPoint>()) return GKind::Point;
+  if (o->Is<GLine>()) return GKind::Line;
+  if (o->Is<GCurve>()) return GKind::Curve;
+  if (o->Is<GOutline>()) return 0;
+  if (o->Is<GPolyline>()) return GKind::Polyline;
+  if (o->Is<GFormula>()) return GKind::Formula;
+  return 0;
+}
+
+// Lower wins: the order of the FindObject rule.
+int Priority(long kind) {
+  switch (kind) {
+    case GKind::Point: return 0;
+    case GKind::Line: return 1;
+    case GKind::Curve: return 2;
+    case GKind::Polyline: return 3;
+    case GKind::Formula: return 4;
+    default: return 5;
+  }
+}
+}  // namespace
+
+GLayer::~GLayer() { GLayer::DeleteContents(); }
+
+void GLayer::SetDocument(GDocument* document) {
+  m_pDocument = document;
+  for (GPattern* p : m_patterns) p->SetDocument(document);
+}
+
+void GLayer::Touch() {
+  if (m_pDocument) m_pDocument->GetEngine().MarkStructureChanged();
+}
+
+bool GLayer::Take(GObject* object) {
+  if (!object || m_index.count(object)) return false;
+  m_index.insert(object);
+  Touch();
+  return true;
+}
+
+BOOL GLayer::AddPoint(GPoint* point) { return AddObject(point); }
+BOOL GLayer::AddLine(GLine* line) { return AddObject(line); }
+BOOL GLayer::AddCurve(GCurve* curve) { return AddObject(curve); }
+BOOL GLayer::AddFreePoint(GPoint* point) { return AddObject(point); }
+BOOL GLayer::AddData(GData* data) { return AddObject(data); }
+
+BOOL GLayer::AddObject(GObject* object) {
+  if (object && object->Is<GPattern>()) return AddPattern(static_cast<GPattern*>(object));
+  if (object && object->Is<GSource>()) return AddSource(static_cast<GSource*>(object));
+  if (!Take(object)) return FALSE;
+  m_objects.push_back(object);
+  return TRUE;
+}
+
+BOOL GLayer::AddSource(GSource* source) {
+  if (!source || m_index.count(source)) return FALSE;
+  if (GDerivationEngine::WouldCloseCycle(source)) return FALSE;
+  Take(source);
+  m_sources.push_back(source);
+  return TRUE;
+}
+
+BOOL GLayer::AddPattern(GPattern* pattern) {
+  if (!Take(pattern)) return FALSE;
+  pattern->SetParentLayer(this);
+  pattern->SetDocument(m_pDocument);
+  m_patterns.push_back(pattern);
+  return TRUE;
+}
+
+BOOL GLayer::HasObject(const GObject* object) const { return m_index.count(object) ? TRUE : FALSE; }
+
+BOOL GLayer::HasPoint(const GPoint* point) const { return HasObject(point); }
+
+void GLayer::Detach(GObject* object) {
+  if (!m_index.erase(object)) return;
+  auto drop = [object](auto& list) {
+    list.erase(std::remove(list.begin(), list.end(), object), list.end());
+  };
+  drop(m_objects);
+  drop(m_sources);
+  drop(m_patterns);
+  if (m_pSelect == object) m_pSelect = nullptr;
+  if (m_pSelPattern == object) m_pSelPattern = nullptr;
+  Touch();
+}
+
+bool GLayer::RemoveObject(GObject* object) {
+  if (!HasObject(object)) return false;
+  Detach(object);
+  return true;
+}
+
+GObject* GLayer::FindObject(GDC* gdc, double x, double y, long kinds, long* part, GObject* exclude) {
+  double lx = x, ly = y;
+  GToL(gdc, lx, ly);
+  const double tolerance = gdc->HitTolerance();
+  GObject* best = nullptr;
+  long bestKind = 0;
+  double bestDistance = 0.0;
+  auto consider = [&](GObject* o, long kind, double distance) {
+    if (distance > tolerance) return;
+    const bool better = !best || Priority(kind) < Priority(bestKind) ||
+                        (Priority(kind) == Priority(bestKind) && distance <= bestDistance);
+    if (better) {
+      best = o;
+      bestKind = kind;
+      bestDistance = distance;
+    }
+  };
+  for (GObject* o : m_objects) {
+    if (o == exclude || !o->GetVisible()) continue;
+    const long kind = KindOf(o);
+    if (kind == 0 || !(kinds & kind)) continue;
+    consider(o, kind, o->HitDistance(lx, ly));
+  }
+  if (kinds & (GKind::Pattern | GKind::PatternAny)) {
+    for (GPattern* p : m_patterns) {
+      if (p == exclude || !p->GetVisible()) continue;
+      double px = x, py = y;
+      p->GToL(gdc, px, py);
+      double distance = p->PtIsIn(px, py) ? 0.0 : p->HitDistance(px, py);
+      if ((kinds & GKind::PatternAny) && distance > tolerance && p->FindLayerPoint(gdc, x, y)) distance = 0.0;
+      consider(p, (kinds & GKind::Pattern) ? GKind::Pattern : GKind::PatternAny, distance);
+    }
+  }
+  if (part) *part = best ? bestKind : 0;
+  return best;
+}
+
+GPoint* GLayer::FindLayerPoint(GDC* gdc, double x, double y) {
+  return static_cast<GPoint*>(FindObject(gdc, x, y, GKind::Point, nullptr, nullptr));
+}
+
+void GLayer::GToL(GDC*, double& x, double& y) const { m_coordinate.GlobalToLocal(x, y); }
+void GLayer::LToG(GDC*, double& x, double& y) const { m_coordinate.LocalToGlobal(x, y); }
+
+void GLayer::SetSelectObject(GObject* object, int) { m_pSelect = object; }
+void GLayer::SetSelPattern(GPattern* pattern, int) { m_pSelPattern = pattern; }
+
+void GLayer::DeleteObject(GLayer* layer, GObject* object) {
+  if (!layer || !object) return;
+  if (GDocument* document = layer->GetDocument()) {
+    document->DeleteWithDependents(object);
+    return;
+  }
+  // A layer outside any document: delete what this layer alone derives from the object.
+  GDerivationEngine engine;
+  engine.DeleteWithDependents(object, {layer});
+}
+
+int GLayer::SearchViewDelObject(CTypedPtrArray<CPtrArray, GObject*>& victims, GObject* object) {
+  victims.RemoveAll();
+  if (!object) return 0;
+  std::vector<GObject*> list;
+  if (m_pDocument) {
+    list = m_pDocument->CollectDeletion(object);
+  } else {
+    GDerivationEngine engine;
+    list = engine.CollectDeletion(object, {this});
+  }
+  for (GObject* o : list) victims.Add(o);
+  return victims.GetSize();
+}
+
+GPatternGroup* GLayer::GetGroup(int i) const {
+  if (i < 0 || i >= GetGroupCount()) return nullptr;
+  return m_groups[static_cast<size_t>(i)];
+}
+
+void GLayer::AddGroup(GPatternGroup* group) {
+  if (group && std::find(m_groups.begin(), m_groups.end(), group) == m_groups.end()) m_groups.push_back(group);
+}
+
+void GLayer::MsgObjectAdd() { GLayerMessages::Post(GLayerMessage::ObjectAdd); }
+void GLayer::MsgObjectChanged() { GLayerMessages::Post(GLayerMessage::ObjectChanged); }
+void GLayer::MsgObjectDel() { GLayerMessages::Post(GLayerMessage::ObjectDel); }
+void GLayer::MsgObjectSelected() { GLayerMessages::Post(GLayerMessage::ObjectSelected); }
+void GLayer::MsgPatternAdd() { GLayerMessages::Post(GLayerMessage::PatternAdd); }
+void GLayer::MsgPatternChanged() { GLayerMessages::Post(GLayerMessage::PatternChanged); }
+void GLayer::MsgPatternDel() { GLayerMessages::Post(GLayerMessage::PatternDel); }
+void GLayer::MsgPatternSelected() { GLayerMessages::Post(GLayerMessage::PatternSelected); }
+
+GData* GLayer::FindData(const CString& name) const {
+  for (GObject* o : m_objects) {
+    if (o->Is<GData>() && o->GetName() == name) return static_cast<GData*>(o);
+  }
+  return m_pParentLayer ? m_pParentLayer->FindData(name) : nullptr;
+}
+
+bool GLayer::FindValue(const CString& name, double& value) const {
+  const GData* data = FindData(name);
+  if (!data || data->HasError()) return false;
+  value = data->GetValue();
+  return true;
+}
+
+void GLayer::CollectLayers(std::vector<GLayer*>& layers) {
+  layers.push_back(this);
+  for (GPattern* p : m_patterns) p->CollectLayers(layers);
+}
+
+void GLayer::ForEachOwned(const std::function<void(GObject*)>& visit) const {
+  for (GObject* o : m_objects) visit(o);
+  for (GSource* s : m_sources) visit(s);
+  for (GPattern* p : m_patterns) visit(p);
+}
+
+void GLayer::ForgetDeleted(const std::unordered_set<const GObject*>& gone) {
+  if (gone.count(m_pSelect)) m_pSelect = nullptr;
+  if (gone.count(m_pSelPattern)) m_pSelPattern = nullptr;
+  for (GPatternGroup* g : m_groups) g->ForgetDeleted(gone);
+}
+
+void GLayer::DeleteContents() {
+  // Records first (they point at objects), then pieces (their contents may be read by
+  // records of this layer, already gone), then the objects.
+  for (GSource* s : m_sources) delete s;
+  m_sources.clear();
+  for (GPattern* p : m_patterns) delete p;
+  m_patterns.clear();
+  for (GObject* o : m_objects) delete o;
+  m_objects.clear();
+  for (GPatternGroup* g : m_groups) delete g;
+  m_groups.clear();
+  m_index.clear();
+  m_pSelGroup = nullptr;
+  m_pSelect = nullptr;
+  m_pSelPattern = nullptr;
+  Touch();
+}

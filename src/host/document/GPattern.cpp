@@ -1,0 +1,188 @@
+#include "host/document/GPattern.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/document/GKinds.h"
+#include "host/objects/GComLine.h"
+#include "host/objects/GDC.h"
+#include "host/objects/GFieldExchange.h"
+#include "host/objects/GPoint.h"
+#include "host/sources/GOutlineSource.h"
+#include "platform/CPen.h"
+
+VEXA_IMPLEMENT_CLASS(GPattern, GOutline)
+
+namespace {
+template <class T>
+T* At(const std::vector<GObject*>& list, int i) {
+  if (i < 0 || i >= static_cast<int>(list.size())) return nullptr;
+  return static_cast<T*>(list[static_cast<size_t>(i)]);
+}
+
+void Erase(std::vector<GObject*>& list, const GObject* o) {
+  list.erase(std::remove(list.begin(), list.end(), o), list.end());
+}
+}  // namespace
+
+GPattern::GPattern(GLayer* layer) { SetParentLayer(layer); }
+
+GPattern::GPattern(GLayer* layer, GPattern* model) {
+  SetParentLayer(layer);
+  if (model) {
+    SetCoordinate(model->GetCoordinate());
+    SetVisible(model->GetVisible());
+  }
+}
+
+GPattern::~GPattern() { GPattern::DeleteContents(); }
+
+GOutlineSource* GPattern::GetOutlineSource() const {
+  GSource* source = GetSource();
+  return source && source->Is<GOutlineSource>() ? static_cast<GOutlineSource*>(source) : nullptr;
+}
+
+void GPattern::AddAnnotation(std::vector<GObject*>& list, GObject* object) {
+  if (!object || std::find(list.begin(), list.end(), object) != list.end()) return;
+  list.push_back(object);
+  if (object->GetSource()) AdoptAnnotationRecord(object->GetSource());
+  Touch();
+}
+
+void GPattern::AdoptAnnotationRecord(GSource* record) {
+  if (record && std::find(m_annotationRecords.begin(), m_annotationRecords.end(), record) == m_annotationRecords.end()) {
+    m_annotationRecords.push_back(record);
+  }
+}
+
+void GPattern::AddPly(GOutline* ply) { AddAnnotation(m_plies, ply); }
+void GPattern::AddPleat(GOutline* pleat) { AddAnnotation(m_pleats, pleat); }
+void GPattern::AddFlagPoint(GComLine* flag) { AddAnnotation(m_flagPoints, flag); }
+void GPattern::AddFlagLine(GPolyline* flagLine) { AddAnnotation(m_flagLines, flagLine); }
+
+GOutline* GPattern::GetPly(int i) const { return At<GOutline>(m_plies, i); }
+GOutline* GPattern::GetPleat(int i) const { return At<GOutline>(m_pleats, i); }
+GComLine* GPattern::GetFlagPoint(int i) const { return At<GComLine>(m_flagPoints, i); }
+GPolyline* GPattern::GetFlagLine(int i) const { return At<GPolyline>(m_flagLines, i); }
+
+bool GPattern::IsAnnotation(const GObject* o) const {
+  for (const auto* list : {&m_plies, &m_pleats, &m_flagPoints, &m_flagLines, &m_annotationRecords}) {
+    if (std::find(list->begin(), list->end(), o) != list->end()) return true;
+  }
+  return false;
+}
+
+bool GPattern::ListsExactly(const std::vector<GObject*>& annotations) const {
+  std::vector<GObject*> listed;
+  for (const auto* list : {&m_plies, &m_pleats, &m_flagPoints, &m_flagLines}) {
+    listed.insert(listed.end(), list->begin(), list->end());
+  }
+  std::vector<GObject*> expected = annotations;
+  std::sort(listed.begin(), listed.end());
+  std::sort(expected.begin(), expected.end());
+  return listed == expected && std::adjacent_find(listed.begin(), listed.end()) == listed.end();
+}
+
+void GPattern::ReleaseAnnotationLists() {
+  for (auto* list : {&m_plies, &m_pleats, &m_flagPoints, &m_flagLines}) list->clear();
+}
+
+BOOL GPattern::DeleteFlagLine(GPolyline* flagLine) {
+  if (std::find(m_flagLines.begin(), m_flagLines.end(), flagLine) == m_flagLines.end()) return FALSE;
+  GSource* record = flagLine->GetSource();
+  Detach(flagLine);
+  if (record) {
+    Detach(record);
+    delete record;
+  }
+  delete flagLine;
+  return TRUE;
+}
+
+GPolyline* GPattern::FindFlagLine(GDC* gdc, double x, double y) const {
+  long part = 0;
+  return static_cast<GPolyline*>(FindPart(gdc, x, y, GKind::FlagLine, &part));
+}
+
+GObject* GPattern::FindPart(GDC* gdc, double x, double y, long kinds, long* part) const {
+  const double tolerance = gdc->HitTolerance();
+  GObject* best = nullptr;
+  long bestKind = 0;
+  double bestDistance = tolerance;
+  auto scan = [&](const std::vector<GObject*>& list, long kind, bool insideCounts) {
+    if (!(kinds & kind)) return;
+    for (GObject* o : list) {
+      double d = o->HitDistance(x, y);
+      if (insideCounts && static_cast<GOutline*>(o)->PtIsIn(x, y)) d = std::min(d, tolerance);
+      if (d <= bestDistance && (!best || d < bestDistance || kind < bestKind)) {
+        best = o;
+        bestKind = kind;
+        bestDistance = d;
+      }
+    }
+  };
+  scan(m_flagPoints, GKind::FlagPoint, false);
+  scan(m_flagLines, GKind::FlagLine, false);
+  scan(m_pleats, GKind::Pleat, true);
+  scan(m_plies, GKind::Ply, true);
+  if (part) *part = best ? bestKind : 0;
+  return best;
+}
+
+void GPattern::Draw(GDC* gdc) {
+  gdc->SaveCoord();
+  gdc->Attach(GetCoordinate());
+  GOutline::Draw(gdc);
+  for (GObject* o : GetObjects()) {
+    if (o->GetVisible()) o->Draw(gdc);
+  }
+  for (const auto* list : {&m_plies, &m_pleats, &m_flagPoints, &m_flagLines}) {
+    for (GObject* o : *list) o->Draw(gdc);
+  }
+  gdc->RestoreCoord();
+}
+
+void GPattern::Serialize(GFieldExchange& fx) {
+  GOutline::Serialize(fx);
+  GCoordinate frame = GetCoordinate();
+  fx.Number("frameX", frame.x);
+  fx.Number("frameY", frame.y);
+  fx.Number("frameAngle", frame.angle);
+  if (fx.IsLoading()) SetCoordinate(frame);
+  fx.References("plies", m_plies);
+  fx.References("pleats", m_pleats);
+  fx.References("flagPoints", m_flagPoints);
+  fx.References("flagLines", m_flagLines);
+}
+
+void GPattern::ForEachOwned(const std::function<void(GObject*)>& visit) const {
+  GLayer::ForEachOwned(visit);
+  for (const auto* list : {&m_plies, &m_pleats, &m_flagPoints, &m_flagLines, &m_annotationRecords}) {
+    for (GObject* o : *list) visit(o);
+  }
+}
+
+void GPattern::Detach(GObject* object) {
+  if (IsAnnotation(object)) {
+    for (auto* list : {&m_plies, &m_pleats, &m_flagPoints, &m_flagLines, &m_annotationRecords}) Erase(*list, object);
+    Touch();
+    return;
+  }
+  GLayer::Detach(object);
+}
+
+void GPattern::DeleteContents() {
+  for (GObject* r : m_annotationRecords) delete r;
+  m_annotationRecords.clear();
+  for (auto* list : {&m_plies, &m_pleats, &m_flagPoints, &m_flagLines}) {
+    for (GObject* o : *list) delete o;
+    list->clear();
+  }
+  GLayer::DeleteContents();
+}
+
+bool GPattern::IsFinite() const {
+  if (!GOutline::IsFinite()) return false;
+  const GCoordinate frame = GetCoordinate();
+  return std::isfinite(frame.x) && std::isfinite(frame.y) && std::isfinite(frame.angle);
+}

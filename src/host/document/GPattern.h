@@ -1,0 +1,73 @@
+// A pattern piece: both its contour (a GOutline computed by its outline record, in the
+// piece's own coordinates) and a layer of its own points, lines, curves and values. The piece
+// also owns its plies, pleats, flag points and flag lines, each with its record.
+#pragma once
+#include <vector>
+
+#include "host/document/GLayer.h"
+#include "host/objects/GOutline.h"
+
+class GComLine;
+class GOutlineSource;
+class GPolyline;
+class GSource;
+
+class GPattern : public GOutline, public GLayer {
+  VEXA_DECLARE_CLASS(GPattern)
+ public:
+  GPattern() = default;
+  explicit GPattern(GLayer* layer);
+  // A new piece of `layer` made after `model`: same frame and visibility; the caller sets
+  // outline, frame and name.
+  GPattern(GLayer* layer, GPattern* model);
+  ~GPattern() override;
+
+  // The record of the piece's own contour, or null.
+  GOutlineSource* GetOutlineSource() const;
+
+  void AddPly(GOutline* ply);
+  void AddPleat(GOutline* pleat);
+  void AddFlagPoint(GComLine* flag);
+  void AddFlagLine(GPolyline* flagLine);
+  // Removes and deletes a flag line (and its record); FALSE when the piece has no such line.
+  BOOL DeleteFlagLine(GPolyline* flagLine);
+  // The flag line under the local point, or null.
+  GPolyline* FindFlagLine(GDC* gdc, double x, double y) const;
+  int GetPlyCount() const { return static_cast<int>(m_plies.size()); }
+  GOutline* GetPly(int i) const;
+  int GetPleatCount() const { return static_cast<int>(m_pleats.size()); }
+  GOutline* GetPleat(int i) const;
+  int GetFlagPointCount() const { return static_cast<int>(m_flagPoints.size()); }
+  GComLine* GetFlagPoint(int i) const;
+  int GetFlagLineCount() const { return static_cast<int>(m_flagLines.size()); }
+  GPolyline* GetFlagLine(int i) const;
+  // Takes ownership of the record of a ply, pleat or flag (loaders; Add* adopt the record
+  // their object already has).
+  void AdoptAnnotationRecord(GSource* record);
+  bool IsAnnotation(const GObject* object) const;
+  // Loaders: true when the annotation lists hold exactly the given objects, each once.
+  bool ListsExactly(const std::vector<GObject*>& annotations) const;
+  // Loaders giving up: forgets the listed annotations without deleting them.
+  void ReleaseAnnotationLists();
+
+  // The piece's part (flag point, flag line, pleat, ply) of the masked kinds under the local
+  // point (x, y); `part` receives the kind bit found.
+  GObject* FindPart(GDC* gdc, double x, double y, long kinds, long* part) const;
+
+  void Draw(GDC* gdc) override;
+  void Serialize(GFieldExchange& fx) override;
+  void ForEachOwned(const std::function<void(GObject*)>& visit) const override;
+  void Detach(GObject* object) override;
+  void DeleteContents() override;
+  bool IsFinite() const override;
+
+ private:
+  void AddAnnotation(std::vector<GObject*>& list, GObject* object);
+
+  // Stored as GObject* so that loaders can fill them by reference.
+  std::vector<GObject*> m_plies;
+  std::vector<GObject*> m_pleats;
+  std::vector<GObject*> m_flagPoints;
+  std::vector<GObject*> m_flagLines;
+  std::vector<GObject*> m_annotationRecords;
+};

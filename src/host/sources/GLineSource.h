@@ -1,0 +1,22 @@
+// Record of a straight outline edge: the line runs from its head point to its tail point.
+#pragma once
+#include "host/objects/GSource.h"
+
+class GLine;
+class GPoint;
+
+class GLineSource : public GSource {
+  VEXA_DECLARE_CLASS(GLineSource)
+ public:
+  static constexpr int kKind = 14;
+  GLineSource() = default;
+  GLineSource(GLine* line, GPoint* head, GPoint* tail);
+
+  GPoint* GetHeadPoint() const { return ParentAs<GPoint>(0); }
+  GPoint* GetTailPoint() const { return ParentAs<GPoint>(1); }
+  int GetKind() const override { return kKind; }
+
+ protected:
+  // The line joins the head point to the tail point.
+  void Compute() override;
+};

@@ -1,0 +1,19 @@
+#include "host/toolbase/GApplicationState.h"
+
+#include "host/dialogs/GDialogService.h"
+#include "host/document/GLayerMessages.h"
+#include "host/objects/GClipBoard.h"
+#include "host/objects/GSysSetting.h"
+#include "host/objects/GUnitSettings.h"
+#include "host/toolbase/GCursorState.h"
+#include "support/CUndoManage.h"
+
+void GApplicationState::Reset() {
+  ResetSysSetting();
+  ResetClipBoard();
+  GetUndoManage()->Reset();
+  SetDialogService(nullptr);
+  GCursorState::Reset();
+  GLayerMessages::ResetCounts();
+  GUnitSettings::Reset();
+}

@@ -1,0 +1,3 @@
+#include "host/toolbase/GTool.h"
+
+GTool::~GTool() = default;
