@@ -265,21 +265,24 @@ std::unordered_set<const GObject*> GDerivationEngine::DeleteWithDependents(GObje
                                                                         const std::vector<GLayer*>& layers) {
   Closure c = ComputeClosure(object, layers);
   for (GSource* record : c.dropping) record->DropInputs(c.gone);
-  // Take every victim out of the layer that owns it; what a gone piece owns goes with the
-  // piece's own deletion.
+  // Take every victim out of every layer that lists it, and delete it once, from the layer
+  // that owns it; what a gone piece owns goes with the piece's own deletion.
   std::vector<GObject*> toDelete;
   for (GLayer* layer : layers) {
     layer->ForgetDeleted(c.gone);
     const GObject* layerObject = dynamic_cast<const GObject*>(layer);
     const bool layerGoes = layerObject && c.gone.count(layerObject);
-    std::vector<GObject*> owned;
-    layer->ForEachOwned([&](GObject* o) {
-      if (c.gone.count(o)) owned.push_back(o);
-    });
-    for (GObject* o : owned) {
+    std::vector<GObject*> listed;
+    auto collect = [&](GObject* o) {
+      if (c.gone.count(o)) listed.push_back(o);
+    };
+    layer->ForEachOwned(collect);
+    layer->ForEachShared(collect);
+    for (GObject* o : listed) {
+      const bool owned = layer->Owns(o);
       if (layerGoes) continue;
       layer->Detach(o);
-      toDelete.push_back(o);
+      if (owned) toDelete.push_back(o);
     }
   }
   // Records first: their results may be deleted right after.

@@ -35,8 +35,16 @@ class Writer {
       m_ar << static_cast<std::int32_t>(role);
       Body(o);
     }
-    m_ar << static_cast<std::uint32_t>(layer.GetPatterns().size());
+    std::vector<GObject*> shared;
+    layer.ForEachShared([&shared](GObject* o) { shared.push_back(o); });
+    m_ar << static_cast<std::uint32_t>(shared.size());
+    for (GObject* o : shared) m_ar << static_cast<std::int64_t>(o->GetId());
+    std::vector<GPattern*> pieces;
     for (GPattern* p : layer.GetPatterns()) {
+      if (layer.Owns(p)) pieces.push_back(p);
+    }
+    m_ar << static_cast<std::uint32_t>(pieces.size());
+    for (GPattern* p : pieces) {
       Body(p);
       Layer(*p);
     }
@@ -96,6 +104,12 @@ class Reader {
           Fail("unknown entry role");
       }
     }
+    const std::uint32_t shared = Count();
+    for (std::uint32_t i = 0; i < shared; ++i) {
+      std::int64_t id = 0;
+      m_ar >> id;
+      m_shared.emplace_back(&layer, static_cast<long>(id));
+    }
     const std::uint32_t pieces = Count();
     for (std::uint32_t i = 0; i < pieces; ++i) {
       std::unique_ptr<GObject> o = Body();
@@ -142,6 +156,11 @@ class Reader {
       }
     }
     for (auto& o : m_pending) o.release();  // now owned by their pieces
+    for (auto& [layer, id] : m_shared) {
+      auto it = byId.find(id);
+      if (it == byId.end()) Fail("shared member " + std::to_string(id) + " does not exist");
+      if (!it->second->GetOwnerLayer() || !layer->AddObject(it->second)) Fail("shared member not owned elsewhere");
+    }
     for (auto& [group, id] : m_groupMembers) {
       auto it = byId.find(id);
       if (it == byId.end() || !it->second->Is<GPattern>()) Fail("group member is not a piece");
@@ -190,6 +209,7 @@ class Reader {
   std::vector<std::pair<GPattern*, GObject*>> m_annotations;
   std::vector<std::unique_ptr<GObject>> m_pending;
   std::vector<std::pair<GPatternGroup*, long>> m_groupMembers;
+  std::vector<std::pair<GLayer*, long>> m_shared;
   std::unordered_map<long, GObject*> m_byId;
 };
 }  // namespace

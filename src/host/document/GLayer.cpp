@@ -55,6 +55,10 @@ void GLayer::Touch() {
 bool GLayer::Take(GObject* object) {
   if (!object || m_index.count(object)) return false;
   m_index.insert(object);
+  if (!object->GetOwnerLayer()) {
+    object->SetOwnerLayer(this);
+    m_owned.insert(object);
+  }
   Touch();
   return true;
 }
@@ -95,6 +99,7 @@ BOOL GLayer::HasPoint(const GPoint* point) const { return HasObject(point); }
 
 void GLayer::Detach(GObject* object) {
   if (!m_index.erase(object)) return;
+  if (m_owned.erase(object)) object->SetOwnerLayer(nullptr);
   auto drop = [object](auto& list) {
     list.erase(std::remove(list.begin(), list.end(), object), list.end());
   };
@@ -218,13 +223,33 @@ bool GLayer::FindValue(const CString& name, double& value) const {
 
 void GLayer::CollectLayers(std::vector<GLayer*>& layers) {
   layers.push_back(this);
-  for (GPattern* p : m_patterns) p->CollectLayers(layers);
+  for (GPattern* p : m_patterns) {
+    if (Owns(p)) p->CollectLayers(layers);
+  }
 }
 
 void GLayer::ForEachOwned(const std::function<void(GObject*)>& visit) const {
-  for (GObject* o : m_objects) visit(o);
-  for (GSource* s : m_sources) visit(s);
-  for (GPattern* p : m_patterns) visit(p);
+  for (GObject* o : m_objects) {
+    if (Owns(o)) visit(o);
+  }
+  for (GSource* s : m_sources) {
+    if (Owns(s)) visit(s);
+  }
+  for (GPattern* p : m_patterns) {
+    if (Owns(p)) visit(p);
+  }
+}
+
+void GLayer::ForEachShared(const std::function<void(GObject*)>& visit) const {
+  for (GObject* o : m_objects) {
+    if (!Owns(o)) visit(o);
+  }
+  for (GSource* s : m_sources) {
+    if (!Owns(s)) visit(s);
+  }
+  for (GPattern* p : m_patterns) {
+    if (!Owns(p)) visit(p);
+  }
 }
 
 void GLayer::ForgetDeleted(const std::unordered_set<const GObject*>& gone) {
@@ -236,15 +261,23 @@ void GLayer::ForgetDeleted(const std::unordered_set<const GObject*>& gone) {
 void GLayer::DeleteContents() {
   // Records first (they point at objects), then pieces (their contents may be read by
   // records of this layer, already gone), then the objects.
-  for (GSource* s : m_sources) delete s;
+  // Only what this layer owns is deleted; shared members belong to other layers.
+  for (GSource* s : m_sources) {
+    if (Owns(s)) delete s;
+  }
   m_sources.clear();
-  for (GPattern* p : m_patterns) delete p;
+  for (GPattern* p : m_patterns) {
+    if (Owns(p)) delete p;
+  }
   m_patterns.clear();
-  for (GObject* o : m_objects) delete o;
+  for (GObject* o : m_objects) {
+    if (Owns(o)) delete o;
+  }
   m_objects.clear();
   for (GPatternGroup* g : m_groups) delete g;
   m_groups.clear();
   m_index.clear();
+  m_owned.clear();
   m_pSelGroup = nullptr;
   m_pSelect = nullptr;
   m_pSelPattern = nullptr;

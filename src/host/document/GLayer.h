@@ -33,8 +33,10 @@ class GLayer : public GDataResolver {
   GDocument* GetDocument() const { return m_pDocument; }
   void SetDocument(GDocument* document);
 
-  // Each Add takes ownership; adding an object the layer already holds does nothing. A
-  // record that would close a cycle of derivations is refused (FALSE, not taken).
+  // Each Add takes ownership of an object that no layer owns yet; an object owned by another
+  // layer becomes a shared member of this one (listed, found and drawn here, deleted by its
+  // owner). Adding an object the layer already holds does nothing. A record that would close
+  // a cycle of derivations is refused (FALSE, not taken).
   virtual BOOL AddPoint(GPoint* point);
   virtual BOOL AddLine(GLine* line);
   virtual BOOL AddCurve(GCurve* curve);
@@ -102,6 +104,9 @@ class GLayer : public GDataResolver {
   // Calls `visit` for everything the layer owns directly: objects, records, pieces (a piece
   // adds its plies, pleats and flags and their records).
   virtual void ForEachOwned(const std::function<void(GObject*)>& visit) const;
+  // Calls `visit` for the shared members (owned by other layers), in the layer's order.
+  void ForEachShared(const std::function<void(GObject*)>& visit) const;
+  bool Owns(const GObject* object) const { return m_owned.count(object) > 0; }
 
   // Removes the object from this layer's lists without deleting it (used by deletion).
   virtual void Detach(GObject* object);
@@ -124,6 +129,7 @@ class GLayer : public GDataResolver {
   std::vector<GSource*> m_sources;
   std::vector<GPattern*> m_patterns;
   std::unordered_set<const GObject*> m_index;
+  std::unordered_set<const GObject*> m_owned;
   std::vector<GPatternGroup*> m_groups;
   GPatternGroup* m_pSelGroup = nullptr;
   GObject* m_pSelect = nullptr;

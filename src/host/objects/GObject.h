@@ -9,6 +9,7 @@
 #include "platform/Types.h"
 
 class GDC;
+class GLayer;
 class GSource;
 class GFieldExchange;
 
@@ -38,6 +39,10 @@ class GObject {
   void SetName(const CString& name) { m_strName = name; }
   BOOL GetVisible() const { return m_bVisible; }
   void SetVisible(BOOL visible) { m_bVisible = visible; }
+
+  // The layer that owns the object (deletes it), or null. Other layers may list it too.
+  GLayer* GetOwnerLayer() const { return m_pOwnerLayer; }
+  void SetOwnerLayer(GLayer* layer) { m_pOwnerLayer = layer; }
 
   // The derivation record whose result this object is, or null for a free object.
   GSource* GetSource() const { return m_pSource; }
@@ -73,4 +78,5 @@ class GObject {
   CString m_strName;
   BOOL m_bVisible = TRUE;
   GSource* m_pSource = nullptr;
+  GLayer* m_pOwnerLayer = nullptr;
 };

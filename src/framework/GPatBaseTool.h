@@ -1,0 +1,63 @@
+// Base of the pattern tools, with the interaction conventions they all share: taking the
+// current piece, selecting another piece with the first click, converting event points into
+// the piece's frame, picking with kind masks, the side choice with highlight, the cursor on
+// mouse move, the generic cleanup of the pick list and the end of a command that creates a
+// piece. The static TransformPattern normalises the running direction of an outline.
+#pragma once
+#include "host/toolbase/GBaseTool.h"
+#include "platform/CPtrArray.h"
+
+class GLayer;
+class GOutline;
+class GOutlineSource;
+class GPattern;
+
+class GPatBaseTool : public GBaseTool {
+ public:
+  GPatBaseTool() = default;
+  GPatBaseTool(GDocument* pDoc, GDesignView* pView) : GBaseTool(pDoc, pView) {}
+  GPatBaseTool(const GPatBaseTool& other) = default;
+  GPatBaseTool& operator=(const GPatBaseTool& other) = default;
+  ~GPatBaseTool() override;
+
+  // Reverses a piece's outline record when its contour runs counter-clockwise (GMath::Direct
+  // positive), swapping the end links of its inner curves; afterwards Direct is not positive.
+  static void TransformPattern(GPattern* piece);
+
+ protected:
+  GPattern* CurrPattern() const;
+  GDC* ViewGDC() const;
+  // Usability variants: piece tools (document, view, top layer), piece-view tools (and view
+  // state 2), layer tools (document, view, current layer).
+  int IsPieceToolUsable() const;
+  int IsPieceViewToolUsable() const;
+  int IsLayerToolUsable() const;
+
+  // With an empty pick list in view state 2, a click on another piece of `searchLayer` (the
+  // top layer when null) makes it current; true when the click was consumed that way.
+  bool SelectOtherPattern(const CPtrArray& picks, const GPoint& gpt, GLayer* searchLayer = nullptr);
+  // The event point in the current piece's coordinates.
+  GPoint ToPieceLocal(const GPoint& gpt) const;
+  // The current piece's object of the kinds under the (global) event point, or null.
+  GObject* FindPieceObject(const GPoint& gpt, long kinds, long* part = nullptr) const;
+  // The current piece's point under the event point, optionally required to lie on its outline.
+  GPoint* FindPiecePoint(const GPoint& gpt, bool onOutline) const;
+  bool IsOnOutline(const GPoint& local) const;
+
+  // Mouse-move cursor: 8009 without a current piece (returns false); otherwise the cursor of
+  // what of `kinds` lies under the pointer (returns true).
+  bool UpdateMoveCursor(const GPoint& gpt, long kinds) const;
+  // Highlights the half under the local point, testing `first` before `second` (cursor 8004
+  // over `first`, 8005 over `second`), or clears the highlight over neither.
+  void HighlightSide(GOutline* first, GOutline* second, const GPoint& local);
+  // The half containing the local point, testing half1 before half2, or null.
+  static GOutline* ChooseSide(GOutline* half1, GOutline* half2, const GPoint& local);
+
+  // Frees every entry the current piece's layer does not hold, each exactly once, empties
+  // the list, clears the highlight and repaints.
+  void ExitPickList(CPtrArray& picks);
+  // Ends a command that made a new piece: frame 20 device pixels off the source piece, name,
+  // added with its outline record to the top layer, document modified, records evaluated,
+  // undo step recorded, layer messages posted. Returns 1.
+  int FinishNewPattern(GPattern* source, GPattern* piece, GOutlineSource* record, const CString& name);
+};

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "host/objects/GOutline.h"
+#include "host/objects/GPolyline.h"
+
+namespace {
+GOutline Square() {
+  GOutline o;
+  o.SetPoints({0, 10, 10, 0}, {0, 0, 10, 10});
+  return o;
+}
+
+TEST(GOutlineTest, InsideAndOnContourAtVerticesEdgesAndJustOff) {
+  const GOutline o = Square();
+  struct Case {
+    double x, y;
+    bool inside, onContour;
+  };
+  const Case cases[] = {
+      {5, 5, true, false},   {0, 0, false, true},     {10, 10, false, true}, {5, 0, false, true},
+      {10, 5, false, true},  {5, -1e-3, false, false}, {5, 1e-3, true, false}, {-0.5, 5, false, false},
+      {5, 10 + 1e-7, false, true},
+  };
+  for (const Case& c : cases) {
+    if (c.onContour) {
+      EXPECT_TRUE(o.PtInOutline(c.x, c.y)) << c.x << "," << c.y;
+    } else {
+      EXPECT_FALSE(o.PtInOutline(c.x, c.y)) << c.x << "," << c.y;
+      EXPECT_EQ(o.PtIsIn(c.x, c.y) != 0, c.inside) << c.x << "," << c.y;
+    }
+  }
+}
+
+TEST(GOutlineTest, IntersectPointMovesOntoTheNearestCrossing) {
+  const GOutline o = Square();
+  double x = 2, y = 5;  // inside, on the horizontal line y = 5
+  ASSERT_TRUE(o.IntersectPoint(&x, &y, 20, 5, 2, 5, 0));
+  EXPECT_DOUBLE_EQ(x, 0);
+  EXPECT_DOUBLE_EQ(y, 5);
+  double px = 3, py = 50;
+  EXPECT_FALSE(o.IntersectPoint(&px, &py, 0, 50, 1, 50, 0));
+  EXPECT_EQ(px, 3);
+  double x1, y1, x2, y2;
+  int i1, i2;
+  EXPECT_EQ(o.IntersectPoint(&x1, &y1, &i1, &x2, &y2, &i2, -5, 5, 15, 5), 2);
+  EXPECT_DOUBLE_EQ(x1, 0);
+  EXPECT_DOUBLE_EQ(x2, 10);
+  EXPECT_EQ(i1, 3);
+  EXPECT_EQ(i2, 1);
+}
+
+TEST(GPolylineTest, InterceptBetweenSamplesInBothDirections) {
+  GPolyline p;
+  p.SetPoints({0, 1, 2, 3, 4}, {0, 0, 0, 0, 0});
+  std::vector<double> xs, ys;
+  p.InterceptPolyline(0.5, 0.2, 2.5, -0.1, xs, ys);
+  EXPECT_EQ(xs, (std::vector<double>{0.5, 1, 2, 2.5}));
+  EXPECT_EQ(ys, (std::vector<double>{0, 0, 0, 0}));
+  xs.clear();
+  ys.clear();
+  p.InterceptPolyline(3.5, 0, 1.5, 0, xs, ys);
+  EXPECT_EQ(xs, (std::vector<double>{3.5, 3, 2, 1.5}));
+  xs.clear();
+  ys.clear();
+  p.InterceptPolyline(1.25, 0, 1.75, 0, xs, ys);
+  EXPECT_EQ(xs, (std::vector<double>{1.25, 1.75}));
+}
+
+TEST(GOutlineTest, InterceptWrapsForwardsAndBackwards) {
+  const GOutline o = Square();
+  std::vector<double> xs, ys;
+  o.InterceptPolyline(0, 5, 5, 0, xs, ys);  // from the left edge forwards over (0,0)
+  EXPECT_EQ(xs, (std::vector<double>{0, 0, 5}));
+  EXPECT_EQ(ys, (std::vector<double>{5, 0, 0}));
+  xs.clear();
+  ys.clear();
+  o.RevrseInterceptPolyline(5, 0, 0, 5, xs, ys);
+  EXPECT_EQ(xs, (std::vector<double>{5, 0, 0}));
+  EXPECT_EQ(ys, (std::vector<double>{0, 0, 5}));
+  EXPECT_DOUBLE_EQ(o.Length(), 40);
+}
+
+TEST(GPolylineTest, MapPointAndScalePoint) {
+  GPolyline p;
+  p.SetPoints({0, 10, 10}, {0, 0, 10});
+  double x = 4, y = 3;
+  EXPECT_EQ(p.MapPoint(&x, &y), 0);
+  EXPECT_DOUBLE_EQ(x, 4);
+  EXPECT_DOUBLE_EQ(y, 0);
+  EXPECT_EQ(p.MapScalePoint(&x, &y, 0.75, 0), 1);
+  EXPECT_DOUBLE_EQ(x, 10);
+  EXPECT_DOUBLE_EQ(y, 5);
+  double x1, y1, x2, y2;
+  p.Rect(&x1, &y1, &x2, &y2);
+  EXPECT_EQ(x1, 0);
+  EXPECT_EQ(y2, 10);
+  p.Swap();
+  EXPECT_EQ(p.GetX(0), 10);
+  EXPECT_EQ(p.GetY(0), 10);
+}
+}  // namespace
