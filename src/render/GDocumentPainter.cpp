@@ -1,0 +1,152 @@
+#include "render/GDocumentPainter.h"
+
+#include <cmath>
+#include <unordered_set>
+
+#include "host/document/GDocument.h"
+#include "host/document/GPattern.h"
+#include "host/objects/GComLine.h"
+#include "host/objects/GCurve.h"
+#include "host/objects/GCurveSource.h"
+#include "host/objects/GDC.h"
+#include "host/objects/GLine.h"
+#include "host/objects/GPoint.h"
+
+namespace {
+// Names sit this many device pixels right of and above their point.
+constexpr double kNameOffset = 4.0;
+
+// Draws the visible objects that `accept` takes, with the pen.
+template <class List, class Accept>
+void DrawEach(GDC* gdc, const CPen& pen, const List& objects, Accept accept) {
+  CPen local(pen);
+  CPen* old = gdc->SelectObject(&local);
+  for (GObject* o : objects) {
+    if (o && o->GetVisible() && accept(o)) o->Draw(gdc);
+  }
+  gdc->SelectObject(old);
+}
+
+// The points that shape a curve of the layer without lying on it.
+std::unordered_set<const GObject*> FreePoints(GLayer* layer) {
+  std::unordered_set<const GObject*> free;
+  for (GObject* o : layer->GetObjects()) {
+    GCurveSource* record = o->Is<GCurve>() ? static_cast<GCurve*>(o)->GetCurveSource() : nullptr;
+    if (!record) continue;
+    for (int i = 0; i < record->GetPointSize(); ++i) {
+      if (record->IsFreePoint(i)) free.insert(record->GetAtPoint(i));
+    }
+  }
+  return free;
+}
+
+// The area centroid of a contour, or the mean of its samples when it has no area.
+void Centroid(const GPolyline& contour, double& cx, double& cy) {
+  const int n = contour.GetSize();
+  double area = 0, sx = 0, sy = 0, mx = 0, my = 0;
+  for (int i = 0; i < n; ++i) {
+    const double x0 = contour.GetX(i), y0 = contour.GetY(i);
+    const double x1 = contour.GetX((i + 1) % n), y1 = contour.GetY((i + 1) % n);
+    const double cross = x0 * y1 - x1 * y0;
+    area += cross;
+    sx += (x0 + x1) * cross;
+    sy += (y0 + y1) * cross;
+    mx += x0;
+    my += y0;
+  }
+  if (std::abs(area) > 1e-9) {
+    cx = sx / (3 * area);
+    cy = sy / (3 * area);
+  } else {
+    cx = mx / n;
+    cy = my / n;
+  }
+}
+}  // namespace
+
+void GDocumentPainter::Paint(GDocument* document, GDC* gdc) {
+  if (!document || !gdc) return;
+  for (int i = 0; i < document->GetLayerCount(); ++i) {
+    GLayer* layer = document->GetLayer(i);
+    gdc->SaveCoord();
+    gdc->Attach(layer->GetCoordinate());
+    PaintObjects(layer, gdc);
+    PaintPoints(layer, gdc);
+    gdc->RestoreCoord();
+    for (GPattern* piece : layer->GetPatterns()) PaintPiece(piece, gdc, piece == document->GetCurrPattern());
+  }
+}
+
+void GDocumentPainter::PaintPiece(GPattern* piece, GDC* gdc, bool current) {
+  if (!piece->GetVisible()) return;
+  gdc->SaveCoord();
+  gdc->Attach(piece->GetCoordinate());
+  CPen outline(PS_SOLID, current ? 3 : 2, kOutlineColor);
+  CPen* old = gdc->SelectObject(&outline);
+  piece->GOutline::Draw(gdc);
+  gdc->SelectObject(old);
+  PaintAnnotations(piece, gdc);
+  PaintObjects(piece, gdc);
+  PaintPoints(piece, gdc);
+  PaintPieceName(piece, gdc);
+  gdc->RestoreCoord();
+  for (GPattern* inner : piece->GetPatterns()) PaintPiece(inner, gdc, false);
+}
+
+void GDocumentPainter::PaintObjects(GLayer* layer, GDC* gdc) {
+  const auto& objects = layer->GetObjects();
+  DrawEach(gdc, CPen(PS_SOLID, 1, kLineColor), objects, [](GObject* o) { return o->Is<GLine>(); });
+  DrawEach(gdc, CPen(PS_SOLID, 1, kCurveColor), objects, [](GObject* o) { return o->Is<GCurve>(); });
+  DrawEach(gdc, CPen(PS_SOLID, 1, kPolylineColor), objects, [](GObject* o) {
+    return o->Is<GPolyline>() && !o->Is<GCurve>();
+  });
+  // Values, formulas and any other kinds draw themselves in the name colour.
+  DrawEach(gdc, CPen(PS_SOLID, 1, kNameColor), objects, [](GObject* o) {
+    return !o->Is<GPoint>() && !o->Is<GLine>() && !o->Is<GPolyline>();
+  });
+}
+
+void GDocumentPainter::PaintPoints(GLayer* layer, GDC* gdc) {
+  const std::unordered_set<const GObject*> free = FreePoints(layer);
+  const auto& objects = layer->GetObjects();
+  auto isPoint = [](GObject* o) { return o->Is<GPoint>(); };
+  DrawEach(gdc, CPen(PS_SOLID, 1, kPointColor), objects, [&](GObject* o) { return isPoint(o) && !free.count(o); });
+  DrawEach(gdc, CPen(PS_SOLID, 1, kFreePointColor), objects, [&](GObject* o) { return isPoint(o) && free.count(o); });
+  CPen pen(PS_SOLID, 1, kNameColor);
+  CPen* old = gdc->SelectObject(&pen);
+  const double dx = gdc->DToLLen(kNameOffset);
+  const double dy = gdc->DToLLen(kNameOffset + 10.0);
+  for (GObject* o : objects) {
+    if (!isPoint(o) || !o->GetVisible() || o->GetName().IsEmpty()) continue;
+    const auto* p = static_cast<const GPoint*>(o);
+    gdc->DrawText(p->x + dx, p->y + dy, p->GetName());
+  }
+  gdc->SelectObject(old);
+}
+
+void GDocumentPainter::PaintAnnotations(GPattern* piece, GDC* gdc) {
+  auto any = [](GObject*) { return true; };
+  auto collect = [](int count, auto get) {
+    std::vector<GObject*> list;
+    for (int i = 0; i < count; ++i) list.push_back(get(i));
+    return list;
+  };
+  DrawEach(gdc, CPen(PS_DASH, 1, kPlyColor),
+           collect(piece->GetPlyCount(), [piece](int i) { return piece->GetPly(i); }), any);
+  DrawEach(gdc, CPen(PS_DASH, 1, kPleatColor),
+           collect(piece->GetPleatCount(), [piece](int i) { return piece->GetPleat(i); }), any);
+  DrawEach(gdc, CPen(PS_DASHDOT, 1, kFlagColor),
+           collect(piece->GetFlagLineCount(), [piece](int i) { return piece->GetFlagLine(i); }), any);
+  DrawEach(gdc, CPen(PS_SOLID, 2, kFlagColor),
+           collect(piece->GetFlagPointCount(), [piece](int i) { return piece->GetFlagPoint(i); }), any);
+}
+
+void GDocumentPainter::PaintPieceName(GPattern* piece, GDC* gdc) {
+  if (piece->GetSize() == 0 || piece->GetName().IsEmpty()) return;
+  double cx, cy;
+  Centroid(*piece, cx, cy);
+  CPen pen(PS_SOLID, 1, kPieceNameColor);
+  CPen* old = gdc->SelectObject(&pen);
+  gdc->DrawText(cx, cy, piece->GetName());
+  gdc->SelectObject(old);
+}
