@@ -1,11 +1,26 @@
 #include "support/CUndoManage.h"
 
+#include <memory>
+
 #include "host/document/GDocument.h"
 #include "platform/CArchive.h"
 
 namespace {
 constexpr int kArchiveBuffer = 4096;
-}
+
+// Sets the undoing flag for the life of a snapshot store or load, and clears it also when
+// the document's serialisation raises.
+class UndoingScope {
+ public:
+  explicit UndoingScope(bool& flag) : m_flag(flag) { m_flag = true; }
+  ~UndoingScope() { m_flag = false; }
+  UndoingScope(const UndoingScope&) = delete;
+  UndoingScope& operator=(const UndoingScope&) = delete;
+
+ private:
+  bool& m_flag;
+};
+}  // namespace
 
 CUndoManage::CUndoManage() = default;
 
@@ -29,54 +44,54 @@ void CUndoManage::PushUndo(CMemFile* file) {
 
 void CUndoManage::CheckPoint() {
   if (!m_bEnableUndo || m_nCheckPointBlock > 0) return;
-  auto* file = new CMemFile(m_nGrowBytes);
+  auto file = std::make_unique<CMemFile>(m_nGrowBytes);
   if (m_pDocument) {
-    m_bUndoing = true;
+    UndoingScope undoing(m_bUndoing);
     file->SeekToBegin();
-    CArchive ar(file, CArchive::store, kArchiveBuffer);
+    CArchive ar(file.get(), CArchive::store, kArchiveBuffer);
     m_pDocument->Serialize(ar);
-    m_bUndoing = false;
   }
-  PushUndo(file);
+  PushUndo(file.release());
   ClearRedoList();
 }
 
 void CUndoManage::Undo() {
   if (m_undoList.empty()) return;
-  CMemFile* head = m_undoList.front();
+  // Load first: a snapshot that fails to load leaves the document and both lists as they were.
+  Load(m_undoList.size() > 1 ? m_undoList[1] : nullptr);
+  m_redoList.push_front(m_undoList.front());
   m_undoList.pop_front();
-  m_redoList.push_front(head);
-  Load(m_undoList.empty() ? nullptr : m_undoList.front());
 }
 
 void CUndoManage::Redo() {
   if (m_redoList.empty()) return;
   CMemFile* head = m_redoList.front();
+  Load(head);
   m_redoList.pop_front();
   PushUndo(head);
-  Load(head);
 }
 
 void CUndoManage::Load(CMemFile* file) {
   if (!m_pDocument) return;
-  m_bUndoing = true;
-  m_pDocument->DeleteContents();
-  if (file) {
-    file->SeekToBegin();
-    CArchive ar(file, CArchive::load, kArchiveBuffer);
-    m_pDocument->Serialize(ar);
+  UndoingScope undoing(m_bUndoing);
+  if (!file) {
+    m_pDocument->DeleteContents();
+    return;
   }
-  m_bUndoing = false;
+  // The document's load replaces its whole contents at once (the same as deleting them and
+  // reading the snapshot), and keeps them when the snapshot cannot be read.
+  file->SeekToBegin();
+  CArchive ar(file, CArchive::load, kArchiveBuffer);
+  m_pDocument->Serialize(ar);
 }
 
 void CUndoManage::Store(CMemFile* file) {
   if (!m_pDocument || !file) return;
-  m_bUndoing = true;
+  UndoingScope undoing(m_bUndoing);
   file->SetLength(0);
   file->SeekToBegin();
   CArchive ar(file, CArchive::store, kArchiveBuffer);
   m_pDocument->Serialize(ar);
-  m_bUndoing = false;
 }
 
 void CUndoManage::Reset() {
