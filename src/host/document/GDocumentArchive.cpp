@@ -138,8 +138,10 @@ class Reader {
   void Finish(GDocument& document) {
     std::unordered_map<long, GObject*> byId;
     for (GLayer* layer : document.GetAllLayers()) {
-      if (GPattern* p = dynamic_cast<GPattern*>(layer)) Index(byId, p);
-      layer->ForEachOwned([&](GObject* o) { Index(byId, o); });
+      // Annotation lists still hold unresolved (null) slots; the annotations are pending.
+      layer->ForEachOwned([&](GObject* o) {
+        if (o) Index(byId, o);
+      });
     }
     for (auto& o : m_pending) Index(byId, o.get());
     const std::string error = m_fixups.Resolve(byId);

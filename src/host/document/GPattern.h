@@ -22,6 +22,10 @@ class GPattern : public GOutline, public GLayer {
   GPattern(GLayer* layer, GPattern* model);
   ~GPattern() override;
 
+  // A piece is both a contour (samples) and a layer (point objects).
+  using GLayer::AddPoint;
+  using GPolyline::AddPoint;
+
   // The record of the piece's own contour, or null.
   GOutlineSource* GetOutlineSource() const;
 

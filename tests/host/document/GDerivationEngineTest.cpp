@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "OffsetRecord.h"
+#include "host/document/GDocument.h"
+#include "host/document/GLayer.h"
+#include "platform/CTypedPtrArray.h"
+
+namespace {
+// A chain root -> p1 -> ... -> pn, each point one to the right of its parent.
+struct Chain {
+  GPoint* root;
+  std::vector<GPoint*> points;
+  std::vector<OffsetRecord*> records;
+
+  Chain(GLayer* layer, int n) {
+    root = new GPoint(0, 0);
+    layer->AddPoint(root);
+    GPoint* parent = root;
+    for (int i = 0; i < n; ++i) {
+      auto* p = new GPoint(-99, -99);
+      layer->AddPoint(p);
+      auto* r = new OffsetRecord(p, parent, 1.0);
+      EXPECT_TRUE(layer->AddSource(r));
+      points.push_back(p);
+      records.push_back(r);
+      parent = p;
+    }
+  }
+};
+
+TEST(GDerivationEngineTest, EvaluatesEachRecordOnceInDependencyOrder) {
+  GDocument doc;
+  GLayer* layer = doc.GetTopLayer();
+  // Records are added children first so that list order and dependency order disagree.
+  auto* root = new GPoint(2, 3);
+  layer->AddPoint(root);
+  std::vector<GPoint*> points(1000);
+  for (auto*& p : points) {
+    p = new GPoint(0, 0);
+    layer->AddPoint(p);
+  }
+  std::vector<OffsetRecord*> records(1000);
+  for (int i = 999; i >= 0; --i) {
+    records[i] = new OffsetRecord(points[i], i == 0 ? root : points[i - 1], 1.0);
+    ASSERT_TRUE(layer->AddSource(records[i]));
+  }
+  const auto report = doc.AutoCreateAll();
+  EXPECT_EQ(report.evaluated, 1000);
+  EXPECT_EQ(report.cyclic, 0);
+  for (int i = 0; i < 1000; ++i) {
+    EXPECT_EQ(records[i]->evaluations, 1);
+    EXPECT_DOUBLE_EQ(points[i]->x, 2 + i + 1);
+    EXPECT_DOUBLE_EQ(points[i]->y, 3);
+  }
+}
+
+TEST(GDerivationEngineTest, ProcessCreateAllEvaluatesOnlyTheDependents) {
+  GDocument doc;
+  Chain chain(doc.GetTopLayer(), 10);
+  auto* other = new GPoint(50, 0);
+  doc.GetTopLayer()->AddPoint(other);
+  auto* otherChild = new GPoint(0, 0);
+  doc.GetTopLayer()->AddPoint(otherChild);
+  auto* otherRecord = new OffsetRecord(otherChild, other, 5);
+  doc.GetTopLayer()->AddSource(otherRecord);
+  doc.AutoCreateAll();
+  doc.InitProcessCreateAll();
+  chain.points[5]->x = 100;  // dragging a derived point: only what follows it moves
+  const auto report = doc.ProcessCreateAll(chain.points[5]);
+  EXPECT_EQ(report.evaluated, 4);
+  EXPECT_EQ(chain.records[5]->evaluations, 1);
+  EXPECT_EQ(chain.records[6]->evaluations, 2);
+  EXPECT_EQ(otherRecord->evaluations, 1);
+  EXPECT_DOUBLE_EQ(chain.points[9]->x, 104);
+}
+
+TEST(GDerivationEngineTest, CycleIsRefusedAndSelfReadingRecordToo) {
+  GDocument doc;
+  Chain chain(doc.GetTopLayer(), 3);
+  // root would be derived from the chain's last point: root is its own ancestor.
+  auto* closing = new OffsetRecord(chain.root, chain.points[2], 1);
+  EXPECT_FALSE(doc.GetTopLayer()->AddSource(closing));
+  auto* self = new GPoint(0, 0);
+  doc.GetTopLayer()->AddPoint(self);
+  auto* selfRecord = new OffsetRecord(self, self, 1);
+  EXPECT_FALSE(doc.GetTopLayer()->AddSource(selfRecord));
+  EXPECT_EQ(doc.AutoCreateAll().cyclic, 0);
+  closing->SetObject(nullptr);
+  selfRecord->SetObject(nullptr);
+  delete closing;
+  delete selfRecord;
+}
+
+TEST(GDerivationEngineTest, CycleMadeAfterAddingIsNeverEvaluated) {
+  GDocument doc;
+  Chain chain(doc.GetTopLayer(), 3);
+  chain.records[0]->SetAtSrc(0, chain.points[2]);  // a tool edits a parent into a loop
+  const auto report = doc.AutoCreateAll();
+  EXPECT_EQ(report.cyclic, 3);
+  EXPECT_EQ(report.evaluated, 0);
+}
+
+TEST(GDerivationEngineTest, DeletingAPointRemovesWhatIsDerivedFromItTransitively) {
+  GDocument doc;
+  GLayer* layer = doc.GetTopLayer();
+  Chain chain(layer, 4);
+  Chain unrelated(layer, 2);
+  doc.AutoCreateAll();
+  CTypedPtrArray<CPtrArray, GObject*> victims;
+  layer->SearchViewDelObject(victims, chain.points[1]);
+  // The point, its record, and points 2 and 3 with their records.
+  ASSERT_EQ(victims.GetSize(), 6);
+  EXPECT_EQ(victims.GetAt(0), chain.points[1]);
+  GLayer::DeleteObject(layer, chain.points[1]);
+  EXPECT_TRUE(layer->HasObject(chain.root));
+  EXPECT_TRUE(layer->HasObject(chain.points[0]));
+  EXPECT_TRUE(layer->HasObject(chain.records[0]));
+  EXPECT_EQ(layer->GetObjects().size(), 2u + 3u);  // chain root, point 0, unrelated chain
+  EXPECT_EQ(layer->GetSources().size(), 1u + 2u);
+  EXPECT_EQ(doc.AutoCreateAll().evaluated, 3);
+}
+}  // namespace
