@@ -60,6 +60,9 @@ class GSource : public GObject {
   // that cannot is deleted with them.
   virtual bool CanDropInputs(const std::unordered_set<const GObject*>& gone) const;
   virtual void DropInputs(const std::unordered_set<const GObject*>& gone);
+  // After an editor moved the result directly: records that keep a position relative to
+  // their parents (free points, slip points) adopt the new one; others ignore it.
+  virtual void TakeOverPosition() {}
 
   GSourceStatus GetStatus() const { return m_status; }
   const CString& GetStatusText() const { return m_statusText; }
