@@ -1,4 +1,5 @@
 // The application's current display unit of lengths, as values typed by the user read it.
+// The application's length-unit table (support/GLenUnitTable) keeps it in step with its current unit.
 #pragma once
 #include "platform/CString.h"
 

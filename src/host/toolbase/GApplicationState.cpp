@@ -7,6 +7,8 @@
 #include "host/objects/GUnitSettings.h"
 #include "host/toolbase/GCursorState.h"
 #include "support/CUndoManage.h"
+#include "support/GAngleUnitTable.h"
+#include "support/GLenUnitTable.h"
 
 void GApplicationState::Reset() {
   ResetSysSetting();
@@ -16,4 +18,6 @@ void GApplicationState::Reset() {
   GCursorState::Reset();
   GLayerMessages::ResetCounts();
   GUnitSettings::Reset();
+  GetLenUnitTable()->Empty();
+  GetAngleUnitTable()->Empty();
 }
