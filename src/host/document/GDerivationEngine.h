@@ -38,6 +38,8 @@ class GDerivationEngine {
   static bool WouldCloseCycle(const GSource* record);
 
   const Report& GetLastReport() const { return m_last; }
+  // The records the last graph build left on a cycle (or depending on one), never evaluated.
+  const std::vector<GSource*>& GetCyclicRecords() const { return m_cyclic; }
 
  private:
   struct Closure {

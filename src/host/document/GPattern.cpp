@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "host/document/GKinds.h"
 #include "host/objects/GComLine.h"
@@ -185,4 +186,26 @@ bool GPattern::IsFinite() const {
   if (!GOutline::IsFinite()) return false;
   const GCoordinate frame = GetCoordinate();
   return std::isfinite(frame.x) && std::isfinite(frame.y) && std::isfinite(frame.angle);
+}
+
+CString GPattern::Validate() const {
+  struct List {
+    const char* key;
+    const std::vector<GObject*>* objects;
+    const GRuntimeClass* kind;
+    const char* problem;
+  };
+  const List lists[] = {{"plies", &m_plies, GOutline::StaticClass(), "a ply must be an outline"},
+                        {"pleats", &m_pleats, GOutline::StaticClass(), "a pleat must be an outline"},
+                        {"flagPoints", &m_flagPoints, GComLine::StaticClass(), "a flag point must be a flag mark"},
+                        {"flagLines", &m_flagLines, GPolyline::StaticClass(), "a flag line must be a polyline"}};
+  for (const List& list : lists) {
+    for (size_t i = 0; i < list.objects->size(); ++i) {
+      const GObject* o = (*list.objects)[i];
+      if (!o || !o->IsObject(list.kind)) {
+        return CString(std::string(list.key) + "[" + std::to_string(i) + "]: " + list.problem);
+      }
+    }
+  }
+  return GOutline::Validate();
 }

@@ -60,6 +60,8 @@ class GPattern : public GOutline, public GLayer {
 
   void Draw(GDC* gdc) override;
   void Serialize(GFieldExchange& fx) override;
+  // Plies and pleats are outlines, flag points flag marks, flag lines polylines.
+  CString Validate() const override;
   void ForEachOwned(const std::function<void(GObject*)>& visit) const override;
   void Detach(GObject* object) override;
   void DeleteContents() override;

@@ -134,3 +134,13 @@ void GCurveSource::Serialize(GFieldExchange& fx) {
   fx.Reference("linkEnd", m_pLinkEnd);
   fx.Integer("curveType", m_curveType);
 }
+
+CString GCurveSource::Validate() const {
+  CString fault = GSource::Validate();
+  if (!fault.IsEmpty()) return fault;
+  fault = ValidateParents([](const GObject* p) { return p->Is<GPoint>(); }, "a curve member must be a point");
+  if (!fault.IsEmpty()) return fault;
+  if (m_types.size() != static_cast<size_t>(GetSrcCount())) return Fault("types", "one type per curve member");
+  if (m_pLinkCurve && !m_pLinkCurve->Is<GCurve>()) return Fault("link", "not a curve");
+  return GetObject()->Is<GCurve>() ? CString() : Fault("result", "not a curve");
+}

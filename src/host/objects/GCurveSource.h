@@ -57,6 +57,8 @@ class GCurveSource : public GSource {
   void Serialize(GFieldExchange& fx) override;
   // Loaded records keep one type per point.
   void AfterLoad() override;
+  // A curve over points, one type each, linked to a curve or to nothing.
+  CString Validate() const override;
 
  protected:
   // Samples the points with the curve model; bounded by start and end points when both are

@@ -82,3 +82,7 @@ void GFormula::DrawTextPolyline(GDC* gdc, const GPolyline& polyline, int, int) {
   const int mid = polyline.GetSize() / 2;
   gdc->DrawText(polyline.GetX(mid), polyline.GetY(mid), Number(polyline.Length(), ""));
 }
+
+CString GFormula::Validate() const {
+  return !m_pData || m_pData->Is<GData>() ? CString() : CString("data: not a value");
+}

@@ -25,6 +25,8 @@ class GFormula : public GObject {
   bool IsFinite() const override;
   void CollectReferences(std::vector<GObject*>& references) const override;
   void Serialize(GFieldExchange& fx) override;
+  // The formula shows a value or nothing.
+  CString Validate() const override;
 
   // The length of a-b written at its middle.
   static void DrawTextLine(GDC* gdc, const GPoint& a, const GPoint& b, int mode, int style);

@@ -70,6 +70,9 @@ class GObject {
   virtual void Serialize(GFieldExchange& fx);
   // Called by loaders once every reference of the document is resolved.
   virtual void AfterLoad() {}
+  // Loaders, once references are resolved and before AfterLoad: what is wrong with the stored
+  // fields, starting with the key of the field at fault ("parents[2]: not a point"), or empty.
+  virtual CString Validate() const { return CString(); }
 
   static constexpr double kNoHit = std::numeric_limits<double>::infinity();
 

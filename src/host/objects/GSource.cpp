@@ -1,6 +1,7 @@
 #include "host/objects/GSource.h"
 
 #include <algorithm>
+#include <string>
 
 #include "host/objects/GData.h"
 #include "host/objects/GFieldExchange.h"
@@ -91,3 +92,27 @@ int GSource::GetPleatPoints(GPoint**, GPoint**, GPoint**, GPoint**) const { retu
 int GSource::GetPleatPointsAt(GPoint**, GPoint**, GPoint**, GPoint**, int) const { return 0; }
 bool GSource::CanDropInputs(const std::unordered_set<const GObject*>&) const { return false; }
 void GSource::DropInputs(const std::unordered_set<const GObject*>&) {}
+
+CString GSource::Validate() const {
+  if (!m_pObject) return Fault("result", "a record needs a result object");
+  if (m_pObject->Is<GSource>()) return Fault("result", "a record cannot be the result of another");
+  CString fault = ValidateParents([](const GObject* p) { return p != nullptr; }, "no object");
+  if (!fault.IsEmpty()) return fault;
+  for (int i = 0; i < GetDataCount(); ++i) {
+    if (!GetAtData(i)) return Fault("values", i, "not a value");
+  }
+  return CString();
+}
+
+CString GSource::ValidateParents(bool (*accepted)(const GObject*), const char* problem) const {
+  for (int i = 0; i < GetSrcCount(); ++i) {
+    if (!accepted(m_parents[static_cast<size_t>(i)])) return Fault("parents", i, problem);
+  }
+  return CString();
+}
+
+CString GSource::Fault(const char* key, int index, const char* problem) {
+  return CString(std::string(key) + "[" + std::to_string(index) + "]: " + problem);
+}
+
+CString GSource::Fault(const char* key, const char* problem) { return CString(std::string(key) + ": " + problem); }

@@ -69,11 +69,19 @@ class GSource : public GObject {
 
   void Serialize(GFieldExchange& fx) override;
   void AfterLoad() override;
+  // A record needs a result that is not a record, parents that exist and values that are
+  // values; subclasses add the kinds their parents and result must have.
+  CString Validate() const override;
 
  protected:
   // Evaluation hook of the subclasses; called by Update once every input is present.
   virtual void Compute() {}
   void SetStatus(GSourceStatus status, const CString& text = CString());
+  // Validation messages: "key[index]: problem" and "key: problem".
+  static CString Fault(const char* key, int index, const char* problem);
+  static CString Fault(const char* key, const char* problem);
+  // The fault of the first parent that `accepted` refuses, or empty.
+  CString ValidateParents(bool (*accepted)(const GObject*), const char* problem) const;
   // The parent at i as a T, or null when it is missing or of another class.
   template <class T>
   T* ParentAs(int i) const {

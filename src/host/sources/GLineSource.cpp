@@ -23,3 +23,12 @@ void GLineSource::Compute() {
   line->x2 = tail->x;
   line->y2 = tail->y;
 }
+
+CString GLineSource::Validate() const {
+  CString fault = GSource::Validate();
+  if (!fault.IsEmpty()) return fault;
+  if (GetSrcCount() != 2) return Fault("parents", "a line record has two points");
+  fault = ValidateParents([](const GObject* p) { return p->Is<GPoint>(); }, "not a point");
+  if (!fault.IsEmpty()) return fault;
+  return GetObject()->Is<GLine>() ? CString() : Fault("result", "not a line");
+}

@@ -15,6 +15,8 @@ class GLineSource : public GSource {
   GPoint* GetHeadPoint() const { return ParentAs<GPoint>(0); }
   GPoint* GetTailPoint() const { return ParentAs<GPoint>(1); }
   int GetKind() const override { return kKind; }
+  // A line joining two points.
+  CString Validate() const override;
 
  protected:
   // The line joins the head point to the tail point.

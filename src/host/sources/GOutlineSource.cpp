@@ -139,3 +139,12 @@ void GOutlineSource::DropInputs(const std::unordered_set<const GObject*>& gone) 
   m_parents.erase(std::remove_if(m_parents.begin(), m_parents.end(), [&gone](GObject* e) { return gone.count(e) > 0; }),
                   m_parents.end());
 }
+
+CString GOutlineSource::Validate() const {
+  CString fault = GSource::Validate();
+  if (!fault.IsEmpty()) return fault;
+  fault = ValidateParents([](const GObject* p) { return p->Is<GPoint>() || p->Is<GCurve>(); },
+                          "an outline member must be a point or a curve");
+  if (!fault.IsEmpty()) return fault;
+  return GetObject()->Is<GOutline>() ? CString() : Fault("result", "not an outline");
+}

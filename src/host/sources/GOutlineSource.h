@@ -32,6 +32,8 @@ class GOutlineSource : public GSource {
   int PtIsOnSegment(GDC* gdc, double x, double y, int* flag) const;
 
   int GetKind() const override { return kKind; }
+  // An outline over points and curves.
+  CString Validate() const override;
   bool CanDropInputs(const std::unordered_set<const GObject*>& gone) const override;
   void DropInputs(const std::unordered_set<const GObject*>& gone) override;
 
