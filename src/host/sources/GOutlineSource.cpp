@@ -8,6 +8,7 @@
 #include "host/objects/GOutline.h"
 #include "host/objects/GPoint.h"
 #include "host/objects/GSegment.h"
+#include "host/sources/GMemberPath.h"
 
 VEXA_IMPLEMENT_CLASS(GOutlineSource, GSource)
 
@@ -27,32 +28,7 @@ void GOutlineSource::Compute() {
   }
   const int count = MemberCount();
   std::vector<double> xs, ys;
-  auto push = [&xs, &ys](double x, double y) {
-    if (!xs.empty() && xs.back() == x && ys.back() == y) return;
-    xs.push_back(x);
-    ys.push_back(y);
-  };
-  for (int k = 0; k < count; ++k) {
-    GObject* element = GetAtSrc(k);
-    if (element->Is<GPoint>()) {
-      const GPoint* p = static_cast<const GPoint*>(element);
-      push(p->x, p->y);
-    } else if (element->Is<GCurve>()) {
-      const GCurve* curve = static_cast<const GCurve*>(element);
-      GObject* before = GetAtSrc((k - 1 + count) % count);
-      GObject* after = GetAtSrc((k + 1) % count);
-      std::vector<double> cx, cy;
-      if (before->Is<GPoint>() && after->Is<GPoint>()) {
-        const GPoint* a = static_cast<const GPoint*>(before);
-        const GPoint* b = static_cast<const GPoint*>(after);
-        curve->InterceptPolyline(a->x, a->y, b->x, b->y, cx, cy);
-      } else {
-        cx = curve->GetXArray();
-        cy = curve->GetYArray();
-      }
-      for (size_t i = 0; i < cx.size(); ++i) push(cx[i], cy[i]);
-    }
-  }
+  GMemberPath::Sample(std::vector<GObject*>(m_parents.begin(), m_parents.begin() + count), true, xs, ys);
   while (xs.size() > 1 && xs.back() == xs.front() && ys.back() == ys.front()) {
     xs.pop_back();
     ys.pop_back();
