@@ -70,6 +70,7 @@ void GDocumentPainter::Paint(GDocument* document, GDC* gdc) {
     GLayer* layer = document->GetLayer(i);
     gdc->SaveCoord();
     gdc->Attach(layer->GetCoordinate());
+    PaintLines(layer, gdc);
     PaintObjects(layer, gdc);
     PaintPoints(layer, gdc);
     gdc->RestoreCoord();
@@ -81,6 +82,8 @@ void GDocumentPainter::PaintPiece(GPattern* piece, GDC* gdc, bool current) {
   if (!piece->GetVisible()) return;
   gdc->SaveCoord();
   gdc->Attach(piece->GetCoordinate());
+  // The outline edges' lines lie under the outline; lines inside the piece stay visible.
+  PaintLines(piece, gdc);
   CPen outline(PS_SOLID, current ? 3 : 2, kOutlineColor);
   CPen* old = gdc->SelectObject(&outline);
   piece->GOutline::Draw(gdc);
@@ -93,9 +96,12 @@ void GDocumentPainter::PaintPiece(GPattern* piece, GDC* gdc, bool current) {
   for (GPattern* inner : piece->GetPatterns()) PaintPiece(inner, gdc, false);
 }
 
+void GDocumentPainter::PaintLines(GLayer* layer, GDC* gdc) {
+  DrawEach(gdc, CPen(PS_SOLID, 1, kLineColor), layer->GetObjects(), [](GObject* o) { return o->Is<GLine>(); });
+}
+
 void GDocumentPainter::PaintObjects(GLayer* layer, GDC* gdc) {
   const auto& objects = layer->GetObjects();
-  DrawEach(gdc, CPen(PS_SOLID, 1, kLineColor), objects, [](GObject* o) { return o->Is<GLine>(); });
   DrawEach(gdc, CPen(PS_SOLID, 1, kCurveColor), objects, [](GObject* o) { return o->Is<GCurve>(); });
   DrawEach(gdc, CPen(PS_SOLID, 1, kPolylineColor), objects, [](GObject* o) {
     return o->Is<GPolyline>() && !o->Is<GCurve>();

@@ -28,7 +28,9 @@ class GDocumentPainter {
   static void PaintPiece(GPattern* piece, GDC* gdc, bool current);
 
  private:
-  // The layer's own objects (not its pieces), styled by class, in the frame attached now.
+  // The layer's own lines, in the frame attached now.
+  static void PaintLines(GLayer* layer, GDC* gdc);
+  // The layer's other objects but points (not its pieces), styled by class.
   static void PaintObjects(GLayer* layer, GDC* gdc);
   static void PaintPoints(GLayer* layer, GDC* gdc);
   static void PaintAnnotations(GPattern* piece, GDC* gdc);

@@ -1,11 +1,7 @@
 #include "render/GSvgRenderer.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
 
 #include "host/document/GDesignView.h"
 #include "render/GRecordingDC.h"
@@ -52,24 +48,4 @@ std::string GSvgRenderer::Render(const GViewScene& scene) {
   if (!scene.caption.empty()) svg.DrawDeviceText(kMargin / 2, kCaptionHeight * 0.75, scene.caption, 13);
   DrawScaleBar(svg, zoom, height);
   return svg.GetDocument(scene.caption);
-}
-
-bool GSvgRenderer::Write(const GViewScene& scene, const std::string& path, std::string& error) {
-  const std::string text = Render(scene);
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (out) out << text;
-    if (!out || !out.flush()) {
-      error = "cannot write " + path + ": " + std::strerror(errno);
-      std::remove(temporary.c_str());
-      return false;
-    }
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    error = "cannot write " + path + ": " + std::strerror(errno);
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
 }

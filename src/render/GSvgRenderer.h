@@ -15,6 +15,4 @@ class GSvgRenderer {
   static constexpr double kMaxZoom = 40.0;  // pixels per centimetre, for tiny drawings
 
   static std::string Render(const GViewScene& scene);
-  // Writes the SVG through a temporary file renamed into place; false with a message.
-  static bool Write(const GViewScene& scene, const std::string& path, std::string& error);
 };

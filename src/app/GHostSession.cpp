@@ -1,0 +1,117 @@
+#include "app/GHostSession.h"
+
+#include "framework/GToolRegistry.h"
+#include "host/toolbase/GApplicationState.h"
+#include "host/toolbase/GCursorState.h"
+#include "host/toolbase/GTool.h"
+#include "render/GDocumentPainter.h"
+#include "render/GRecordingDC.h"
+#include "render/GViewPainter.h"
+#include "support/CUndoManage.h"
+#include "tools/GToolCatalog.h"
+
+GHostSession::GHostSession() : m_view(&m_document) {
+  GApplicationState::Reset();
+  SetDialogService(&m_dialogs);
+  GToolCatalog::RegisterAll();
+}
+
+GHostSession::~GHostSession() {
+  EndTool();
+  GApplicationState::Reset();
+}
+
+void GHostSession::DocumentOpened() {
+  FitView();
+  CUndoManage* undo = GetUndoManage();
+  undo->ClearUndoList();
+  undo->ClearRedoList();
+  undo->AttachDocument(&m_document);
+  undo->CheckPoint();
+}
+
+void GHostSession::FitView() {
+  GRecordingDC measure;
+  GDocumentPainter::Paint(&m_document, &measure);
+  double minX, minY, maxX, maxY;
+  if (measure.GetBounds(minX, minY, maxX, maxY)) m_view.SetPan(minX - kFitMargin, maxY + kFitMargin);
+}
+
+bool GHostSession::SelectTool(const std::string& name, std::string& error) {
+  EndTool();
+  m_tool = GToolRegistry::Create(name, &m_document, &m_view);
+  if (!m_tool) {
+    std::string known;
+    for (const std::string& n : GToolRegistry::Names()) known += (known.empty() ? "" : ", ") + n;
+    error = "unknown tool \"" + name + "\" (tools: " + known + ")";
+    return false;
+  }
+  m_toolName = name;
+  m_tool->Enter();
+  return true;
+}
+
+void GHostSession::EndTool() {
+  if (!m_tool) return;
+  m_tool->Exit();
+  m_tool.reset();
+  m_toolName.clear();
+}
+
+bool GHostSession::Restart(const std::string& toolName, std::string& error) {
+  return toolName.empty() || SelectTool(toolName, error);
+}
+
+bool GHostSession::Undo(std::string& error) {
+  CUndoManage* undo = GetUndoManage();
+  if (undo->GetUndoCount() <= 1) {
+    error = "nothing to undo";
+    return false;
+  }
+  const std::string tool = m_toolName;
+  EndTool();
+  undo->Undo();
+  m_view.Refresh(1);
+  return Restart(tool, error);
+}
+
+bool GHostSession::Redo(std::string& error) {
+  CUndoManage* undo = GetUndoManage();
+  if (!undo->CanRedo()) {
+    error = "nothing to redo";
+    return false;
+  }
+  const std::string tool = m_toolName;
+  EndTool();
+  undo->Redo();
+  m_view.Refresh(1);
+  return Restart(tool, error);
+}
+
+void GHostSession::SetPointer(double x, double y) {
+  m_hasPointer = true;
+  m_pointerX = x;
+  m_pointerY = y;
+}
+
+void GHostSession::RepaintIfAsked() {
+  const int refreshes = m_view.GetRefreshCount(0) + m_view.GetRefreshCount(1);
+  if (refreshes == m_paintedRefreshes) return;
+  m_paintedRefreshes = refreshes;
+  GDC screen;
+  screen.SetView(m_view.GetZoom(), m_view.GetGDC(nullptr)->GetPanX(), m_view.GetGDC(nullptr)->GetPanY());
+  GViewPainter::Paint(Scene(std::string()), &screen);
+}
+
+GViewScene GHostSession::Scene(const std::string& caption) {
+  GViewScene scene;
+  scene.document = &m_document;
+  scene.view = &m_view;
+  scene.tool = m_tool.get();
+  scene.hasPointer = m_hasPointer && m_tool;
+  scene.pointerX = m_pointerX;
+  scene.pointerY = m_pointerY;
+  scene.cursorIcon = GCursorState::GetIcon();
+  scene.caption = caption;
+  return scene;
+}

@@ -1,0 +1,77 @@
+// One session of the headless host: the document with its design view, the dialog service
+// that answers from a queue, the active tool, the modifier keys held, the last pointer
+// position, and the repaints the tools ask for (the tool's OnDraw runs as a desktop host
+// would run it). Application state is reset when a session starts and when it ends.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "host/dialogs/GScriptedDialogs.h"
+#include "host/document/GDesignView.h"
+#include "host/document/GDocument.h"
+#include "render/GViewScene.h"
+
+class GTool;
+
+class GHostSession {
+ public:
+  // Margin around the document when the view is fitted to it, in centimetres.
+  static constexpr double kFitMargin = 2.0;
+
+  GHostSession();
+  ~GHostSession();
+  GHostSession(const GHostSession&) = delete;
+  GHostSession& operator=(const GHostSession&) = delete;
+
+  GDocument& Document() { return m_document; }
+  GDesignView& View() { return m_view; }
+  GScriptedDialogs& Dialogs() { return m_dialogs; }
+
+  // After the document was built or loaded: the view is fitted to it and undo starts from it,
+  // so that undoing the first command returns to this state.
+  void DocumentOpened();
+
+  // Ends the active tool and starts the named one (created through the tool registry and
+  // entered); false with the known names when there is no such tool.
+  bool SelectTool(const std::string& name, std::string& error);
+  // Exit and delete of the active tool, if any.
+  void EndTool();
+  GTool* Tool() const { return m_tool.get(); }
+  const std::string& ToolName() const { return m_toolName; }
+
+  // Undo and redo of the last command; the active tool is ended before and started again
+  // after, as its picks refer to objects of the replaced document. False when there is
+  // nothing to undo (the state the session opened with stays) or to redo.
+  bool Undo(std::string& error);
+  bool Redo(std::string& error);
+
+  // Modifier keys held down (MK_SHIFT, MK_CONTROL), from key down and up events.
+  UINT GetHeldKeys() const { return m_heldKeys; }
+  void SetHeldKeys(UINT keys) { m_heldKeys = keys; }
+  // The left button is held between a press and a release event.
+  bool IsLeftButtonDown() const { return m_leftButtonDown; }
+  void SetLeftButtonDown(bool down) { m_leftButtonDown = down; }
+  void SetPointer(double x, double y);
+
+  // Runs a repaint (document, highlight list, tool feedback) when the view was asked for one
+  // since the last call.
+  void RepaintIfAsked();
+  // What a drawing of the view shows now.
+  GViewScene Scene(const std::string& caption);
+
+ private:
+  void FitView();
+  bool Restart(const std::string& toolName, std::string& error);
+
+  GScriptedDialogs m_dialogs;
+  GDocument m_document;
+  GDesignView m_view;
+  std::unique_ptr<GTool> m_tool;
+  std::string m_toolName;
+  UINT m_heldKeys = 0;
+  bool m_leftButtonDown = false;
+  bool m_hasPointer = false;
+  double m_pointerX = 0.0;
+  double m_pointerY = 0.0;
+  int m_paintedRefreshes = 0;
+};

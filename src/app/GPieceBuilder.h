@@ -1,0 +1,41 @@
+// Builds a pattern piece in a few lines, with the structure the tools make: named points,
+// curves with their GCurveSource, an outline record over the points and curves (closed by
+// repeating its first element) and a GLine with its GLineSource for every straight edge.
+// Used by the sample document and by test fixtures.
+#pragma once
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "host/objects/GCoordinate.h"
+#include "platform/CString.h"
+
+class GCurve;
+class GDocument;
+class GObject;
+class GPattern;
+class GPoint;
+
+class GPieceBuilder {
+ public:
+  // Curve point types: key points (the curve passes through them) and free shaping points.
+  static constexpr double kKey = 0.0;
+  static constexpr double kFree = 6.0;
+
+  // A new piece named `name` on the document's top layer, placed by `frame`.
+  GPieceBuilder(GDocument& document, const CString& name, const GCoordinate& frame);
+
+  // A point of the piece, in the piece's coordinates.
+  GPoint* Point(const CString& name, double x, double y);
+  // A curve through the points with their types; inner points must be made with FreePoint.
+  GCurve* Curve(const CString& name, std::initializer_list<std::pair<GPoint*, double>> points);
+  // A point that belongs to a curve but not to the outline.
+  GPoint* FreePoint(const CString& name, double x, double y);
+  // The outline record over the elements in order (points, and curves between their end
+  // points); adds the lines of the straight edges and returns the finished piece.
+  GPattern* Outline(std::initializer_list<GObject*> elements);
+
+ private:
+  GDocument& m_document;
+  GPattern* m_piece;
+};

@@ -1,0 +1,41 @@
+// Plays a parsed event script in a host session: tool switches, mouse and key events routed
+// to the active tool (each with its device point and its global point), dialog answers,
+// settings, view changes, drawings, saves, undo, redo and expectations. The first event
+// that fails stops the script with an error naming its line; so does a dialog the script
+// did not answer, and an answer no dialog asked for.
+#pragma once
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/GEventScript.h"
+
+class GHostSession;
+
+class GScriptPlayer {
+ public:
+  // Files named by draw and save events are taken relative to the output folder.
+  GScriptPlayer(GHostSession& session, std::filesystem::path outputFolder);
+
+  bool Play(const GEventScript& script, std::string& error);
+  // Every file written, in order.
+  const std::vector<std::string>& GetWrittenFiles() const { return m_written; }
+
+ private:
+  bool PlayEvent(const GEventScript& script, const GScriptEvent& event, std::string& error);
+  bool PlayMouse(const GScriptEvent& event, std::string& error);
+  bool PlayKey(const GScriptEvent& event, std::string& error);
+  bool PlayExpect(const GScriptEvent& event, std::string& error);
+  bool Draw(const GEventScript& script, const GScriptEvent& event, std::string& error);
+  bool Save(const GScriptEvent& event, std::string& error);
+  bool SelectPiece(const std::string& name, std::string& error);
+  // After an event: fails on a dialog opened with nothing queued; forgets used answers.
+  bool CheckDialogs(std::string& error);
+
+  GHostSession& m_session;
+  std::filesystem::path m_outputFolder;
+  std::vector<std::string> m_written;
+  std::deque<int> m_answerLines;  // the script lines of the answers still queued
+  size_t m_unexpectedSeen = 0;
+};

@@ -1,0 +1,123 @@
+#include "app/GVexaCommands.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+
+#include "app/GDocumentStore.h"
+#include "app/GEmbeddedScripts.h"
+#include "app/GEventScriptParser.h"
+#include "app/GFileWriter.h"
+#include "app/GHostSession.h"
+#include "app/GSampleDocument.h"
+#include "app/GScriptPlayer.h"
+#include "render/GSvgRenderer.h"
+
+namespace {
+constexpr const char* kDemoScriptName = "demo.vxs";
+constexpr const char* kDemoDocument = "sample.svg";
+constexpr const char* kDemoResult = "result.vxd";
+constexpr const char* kDemoResultDrawing = "result.svg";
+
+bool DrawDocument(GHostSession& session, const std::string& path, const std::string& caption, std::string& error) {
+  GViewScene scene;
+  scene.document = &session.Document();
+  scene.caption = caption;
+  return GFileWriter::Write(path, GSvgRenderer::Render(scene), error);
+}
+}  // namespace
+
+bool GVexaCommands::ReadText(const std::string& path, std::string& text, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}
+
+int GVexaCommands::Demo(const std::string& folder, std::ostream& out, std::ostream& err) {
+  GEventScript script;
+  std::string error;
+  if (!GEventScriptParser::Parse(GEmbeddedScripts::DemoScript(), kDemoScriptName, script, error)) {
+    err << "vexa demo: " << error << "\n";
+    return 1;
+  }
+  GHostSession session;
+  GSampleDocument::Build(session.Document());
+  session.DocumentOpened();
+  const std::filesystem::path dir(folder);
+  const std::string sample = (dir / kDemoDocument).string();
+  if (!DrawDocument(session, sample, "sample document", error)) {
+    err << "vexa demo: " << error << "\n";
+    return 1;
+  }
+  out << "sample document drawn: " << sample << "\n";
+  GScriptPlayer player(session, dir);
+  const bool played = player.Play(script, error);
+  for (const std::string& file : player.GetWrittenFiles()) out << "script wrote: " << file << "\n";
+  if (!played) {
+    err << "vexa demo: " << error << "\n";
+    return 1;
+  }
+  session.EndTool();
+  const std::string result = (dir / kDemoResult).string();
+  const std::string drawing = (dir / kDemoResultDrawing).string();
+  if (!GDocumentStore::Save(session.Document(), result, error) ||
+      !DrawDocument(session, drawing, "after the demo script", error)) {
+    err << "vexa demo: " << error << "\n";
+    return 1;
+  }
+  out << "resulting document: " << result << "\n" << "resulting drawing: " << drawing << "\n";
+  return 0;
+}
+
+int GVexaCommands::Run(const std::string& scriptPath, const std::string& input, const std::string& output,
+                       const std::string& svgFolder, std::ostream& out, std::ostream& err) {
+  std::string text, error;
+  GEventScript script;
+  if (!ReadText(scriptPath, text, error) || !GEventScriptParser::Parse(text, scriptPath, script, error)) {
+    err << "vexa run: " << error << "\n";
+    return 1;
+  }
+  GHostSession session;
+  if (input.empty()) {
+    GSampleDocument::Build(session.Document());
+  } else if (!GDocumentStore::Load(input, session.Document(), error)) {
+    err << "vexa run: " << error << "\n";
+    return 1;
+  }
+  session.DocumentOpened();
+  GScriptPlayer player(session, svgFolder.empty() ? std::filesystem::path(".") : std::filesystem::path(svgFolder));
+  const bool played = player.Play(script, error);
+  for (const std::string& file : player.GetWrittenFiles()) out << "wrote " << file << "\n";
+  if (!played) {
+    err << "vexa run: " << error << "\n";
+    return 1;
+  }
+  session.EndTool();
+  if (!output.empty()) {
+    if (!GDocumentStore::Save(session.Document(), output, error)) {
+      err << "vexa run: " << error << "\n";
+      return 1;
+    }
+    out << "wrote " << output << "\n";
+  }
+  return 0;
+}
+
+int GVexaCommands::Render(const std::string& input, const std::string& svgFile, std::ostream& out, std::ostream& err) {
+  GHostSession session;
+  std::string error;
+  if (!GDocumentStore::Load(input, session.Document(), error) ||
+      !DrawDocument(session, svgFile, std::filesystem::path(input).filename().string(), error)) {
+    err << "vexa render: " << error << "\n";
+    return 1;
+  }
+  out << "wrote " << svgFile << "\n";
+  return 0;
+}
