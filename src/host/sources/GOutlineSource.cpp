@@ -20,20 +20,35 @@ int GOutlineSource::MemberCount() const {
   return n;
 }
 
+int GOutlineSource::LegsFromMembers(int i, int j, int k, int l, GPoint** d, GPoint** e, GPoint** f,
+                                    GPoint** g) const {
+  GPoint* points[4] = {ParentAs<GPoint>(i), ParentAs<GPoint>(j), ParentAs<GPoint>(k), ParentAs<GPoint>(l)};
+  GPoint** outputs[4] = {d, e, f, g};
+  for (int n = 0; n < 4; ++n) {
+    if (!points[n] || !outputs[n]) return 0;
+  }
+  for (int n = 0; n < 4; ++n) *outputs[n] = points[n];
+  return 1;
+}
+
+std::vector<GObject*> GOutlineSource::ContourMembers() const {
+  return std::vector<GObject*>(m_parents.begin(), m_parents.begin() + MemberCount());
+}
+
 void GOutlineSource::Compute() {
   GOutline* outline = ResultAs<GOutline>();
   if (!outline) {
     SetStatus(GSourceStatus::Degenerate, "outline record without an outline");
     return;
   }
-  const int count = MemberCount();
+  const std::vector<GObject*> members = ContourMembers();
   std::vector<double> xs, ys;
-  GMemberPath::Sample(std::vector<GObject*>(m_parents.begin(), m_parents.begin() + count), true, xs, ys);
+  GMemberPath::Sample(members, true, xs, ys);
   while (xs.size() > 1 && xs.back() == xs.front() && ys.back() == ys.front()) {
     xs.pop_back();
     ys.pop_back();
   }
-  if (count > 0 && xs.size() < 3) SetStatus(GSourceStatus::Degenerate, "outline has fewer than three samples");
+  if (!members.empty() && xs.size() < 3) SetStatus(GSourceStatus::Degenerate, "outline has fewer than three samples");
   outline->SetPoints(std::move(xs), std::move(ys));
 }
 

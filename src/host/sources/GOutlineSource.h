@@ -3,10 +3,10 @@
 // end points and contributes its stretch between them. The list may end with its first
 // element repeated.
 #pragma once
+#include "host/objects/GOutline.h"
 #include "host/objects/GSource.h"
 
 class GDC;
-class GOutline;
 
 class GOutlineSource : public GSource {
   VEXA_DECLARE_CLASS(GOutlineSource)
@@ -40,9 +40,15 @@ class GOutlineSource : public GSource {
  protected:
   // Samples the contour: each point, and each curve's stretch between its neighbours.
   void Compute() override;
+  // The members in contour order (the parents without a repeated closing element); records
+  // that keep their parents in another order answer their own.
+  virtual std::vector<GObject*> ContourMembers() const;
+  // The number of members, not counting a repeated closing element.
+  int MemberCount() const;
+  // Dart and ply records: fills D, E, F, G from members i, j, k, l when all four are points
+  // (and every output is given); 1 when it did.
+  int LegsFromMembers(int i, int j, int k, int l, GPoint** d, GPoint** e, GPoint** f, GPoint** g) const;
 
  private:
   int FindSegment(double x, double y, double tolerance, int* onCurve) const;
-  // The member before and after index i, cyclically, skipping a repeated closing element.
-  int MemberCount() const;
 };

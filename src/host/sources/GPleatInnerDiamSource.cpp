@@ -1,0 +1,3 @@
+#include "host/sources/GPleatInnerDiamSource.h"
+
+VEXA_IMPLEMENT_CLASS(GPleatInnerDiamSource, GPleatSource)

@@ -1,0 +1,3 @@
+#include "host/sources/GWillPlySource.h"
+
+VEXA_IMPLEMENT_CLASS(GWillPlySource, GOutlineSource)
