@@ -1,6 +1,7 @@
 // Growable value array with the index-based members of the class library.
 #pragma once
 #include <cassert>
+#include <cstddef>
 #include <vector>
 
 template <class TYPE, class ARG_TYPE = const TYPE&>
@@ -13,12 +14,12 @@ class CArray {
   // The grow-by argument is accepted for the class library's signature; storage grows geometrically.
   void SetSize(int size, int growBy = -1) {
     (void)growBy;
-    m_data.resize(size < 0 ? 0 : static_cast<size_t>(size));
+    m_data.resize(size < 0 ? 0 : static_cast<std::size_t>(size));
   }
   void RemoveAll() { m_data.clear(); }
-  const TYPE& GetAt(int i) const { return m_data.at(static_cast<size_t>(i)); }
-  TYPE& ElementAt(int i) { return m_data.at(static_cast<size_t>(i)); }
-  void SetAt(int i, ARG_TYPE v) { m_data.at(static_cast<size_t>(i)) = v; }
+  const TYPE& GetAt(int i) const { return m_data.at(static_cast<std::size_t>(i)); }
+  TYPE& ElementAt(int i) { return m_data.at(static_cast<std::size_t>(i)); }
+  void SetAt(int i, ARG_TYPE v) { m_data.at(static_cast<std::size_t>(i)) = v; }
   TYPE& operator[](int i) { return ElementAt(i); }
   const TYPE& operator[](int i) const { return GetAt(i); }
   int Add(ARG_TYPE v) {
@@ -27,7 +28,7 @@ class CArray {
   }
   void InsertAt(int i, ARG_TYPE v, int count = 1) {
     assert(i >= 0 && i <= GetSize());
-    m_data.insert(m_data.begin() + i, static_cast<size_t>(count), v);
+    m_data.insert(m_data.begin() + i, static_cast<std::size_t>(count), v);
   }
   void RemoveAt(int i, int count = 1) {
     assert(i >= 0 && i + count <= GetSize());

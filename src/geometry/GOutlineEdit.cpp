@@ -1,0 +1,201 @@
+#include "geometry/GOutlineEdit.h"
+
+#include "geometry/GCurveCopy.h"
+#include "geometry/GOutlineList.h"
+#include "host/document/GPattern.h"
+#include "host/objects/GCurve.h"
+#include "host/objects/GCurveSource.h"
+#include "host/objects/GLine.h"
+#include "host/objects/GMath.h"
+#include "host/objects/GPoint.h"
+#include "host/sources/GLineSource.h"
+#include "host/sources/GOutlineSource.h"
+
+namespace {
+struct Location {
+  int index = -1;
+  bool onCurve = false;
+};
+
+bool SamePlace(const GObject* o, double x, double y) {
+  const GPoint* p = static_cast<const GPoint*>(o);
+  return p->x == x && p->y == y;
+}
+
+// Where (x, y) lies along the list: on a point, on the straight edge after a point, or on a
+// curve (the index of the curve).
+Location Locate(const GOutlineList& list, double x, double y) {
+  const int n = list.GetSize();
+  int k = 0;
+  while (k < n) {
+    GObject* p = list.At(k);
+    GObject* q = list.At((k + 1) % n);
+    GObject* r = list.At((k + 2) % n);
+    if (!p || !p->Is<GPoint>()) {
+      k += 1;
+      continue;
+    }
+    if (q && q->Is<GPoint>()) {
+      if (SamePlace(p, x, y)) return {k, false};
+      if (SamePlace(q, x, y)) return {k + 1, false};
+      const GPoint* a = static_cast<const GPoint*>(p);
+      const GPoint* b = static_cast<const GPoint*>(q);
+      if (GLine(a->x, a->y, b->x, b->y).PtInLine(x, y)) return {k, false};
+      k += 1;
+      continue;
+    }
+    if (q && q->Is<GCurve>() && r && r->Is<GPoint>()) {
+      const GPoint* a = static_cast<const GPoint*>(p);
+      const GPoint* c = static_cast<const GPoint*>(r);
+      GPolyline stretch;
+      std::vector<double> xs, ys;
+      static_cast<const GCurve*>(q)->InterceptPolyline(a->x, a->y, c->x, c->y, xs, ys);
+      stretch.SetPoints(std::move(xs), std::move(ys));
+      if (stretch.PtInPolyline(x, y)) return {k + 1, true};
+    }
+    k += 2;
+  }
+  return {};
+}
+
+void Append(GOutlineList& to, const GOutlineList& from, int first, int last) {
+  for (int k = first; k <= last && k < from.GetSize(); ++k) to.items.Add(from.items.GetAt(k));
+}
+
+void AddIfGiven(GOutlineList& list, GObject* object) {
+  if (object) list.items.Add(object);
+}
+
+// Replaces the curve at `index` of the list (when it is one) by a key-point copy in the layer.
+void ReplaceCutCurve(GOutlineList& list, int index, GLayer* layer) {
+  if (index < 0 || index >= list.GetSize()) return;
+  GObject* entry = list.At(index);
+  if (!entry || !entry->Is<GCurve>()) return;
+  GCurve* copy = CopyCurveOnKeyPoints(nullptr, layer, static_cast<GCurve*>(entry));
+  layer->AddCurve(copy);
+  layer->AddSource(copy->GetSource());
+  list.items.SetAt(index, copy);
+}
+}  // namespace
+
+int InsertIntoOutline(GOutlineList& list, GPoint* point) {
+  if (IndexInOutline(list, point) >= 0) return 0;
+  const int n = list.GetSize();
+  const Location at = Locate(list, point->x, point->y);
+  if (at.index < 0 || at.index > n) return -1;
+  list.items.InsertAt(at.index + 1, point);
+  if (!at.onCurve) return 0;
+  list.items.InsertAt(at.index + 2, list.items.GetAt(at.index));
+  return 1;
+}
+
+int IndexInOutline(const GOutlineList& list, const GObject* object) {
+  for (int k = 0; k < list.GetSize(); ++k) {
+    if (list.At(k) == object) return k;
+  }
+  return -1;
+}
+
+int FindOutlineNeighbours(GObject* object, GPoint* point, GObject** previous, GObject** next) {
+  GSource* record = object ? object->GetSource() : nullptr;
+  if (!record || !record->Is<GOutlineSource>()) return 0;
+  GOutlineList list(record);
+  if (InsertIntoOutline(list, point) < 0) return 0;
+  const int b = IndexInOutline(list, point);
+  if (b < 0) return 0;
+  const int n = list.GetSize();
+  *previous = list.At((n + b - 1) % n);
+  *next = list.At((b + 1) % n);
+  return 1;
+}
+
+int SpliceOutline(GPattern* piece, GObject* inserted, GPoint* reference, GPoint* from, GPoint* to, GObject* before,
+                  GObject* after, GObject* beforeBase, GObject* afterBase) {
+  GOutlineSource* record = piece ? piece->GetOutlineSource() : nullptr;
+  if (!record || !inserted || !reference || !from || !to) return 0;
+  GOutlineList list(record);
+  const int rf = InsertIntoOutline(list, from);
+  const int rt = InsertIntoOutline(list, to);
+  const int i = IndexInOutline(list, from);
+  const int j = IndexInOutline(list, to);
+  if (rf < 0 || rt < 0 || i < 0 || j < 0) return 0;
+  const int last = list.GetSize() - 1;
+  const int t = GMath::Direct(*reference, *from, *to);
+  GOutlineList spliced;
+  if (t <= 0 && i < j) {
+    Append(spliced, list, 0, i);
+    AddIfGiven(spliced, before);
+    spliced.items.Add(inserted);
+    AddIfGiven(spliced, after);
+    Append(spliced, list, j, last);
+  } else if (t <= 0) {
+    Append(spliced, list, j, i);
+    AddIfGiven(spliced, before);
+    spliced.items.Add(inserted);
+    AddIfGiven(spliced, after);
+    spliced.items.Add(to);
+  } else if (j < i) {
+    Append(spliced, list, 0, j);
+    AddIfGiven(spliced, after);
+    spliced.items.Add(inserted);
+    AddIfGiven(spliced, before);
+    Append(spliced, list, i, last);
+  } else {
+    Append(spliced, list, i, j);
+    AddIfGiven(spliced, after);
+    spliced.items.Add(inserted);
+    AddIfGiven(spliced, before);
+    spliced.items.Add(from);
+  }
+  GOutlineList reference_list;
+  for (int k = 0; k < spliced.GetSize(); ++k) {
+    GObject* entry = spliced.At(k);
+    if (entry == before && beforeBase) entry = beforeBase;
+    if (entry == after && afterBase) entry = afterBase;
+    reference_list.items.Add(entry);
+  }
+  if (rf == 1) {
+    const int f = IndexInOutline(spliced, from);
+    ReplaceCutCurve(spliced, t > 0 ? f + 1 : f - 1, piece);
+  }
+  if (rt == 1) {
+    const int e = IndexInOutline(spliced, to);
+    ReplaceCutCurve(spliced, t <= 0 ? e + 1 : e - 1, piece);
+  }
+  const int m = spliced.GetSize();
+  for (int k = 0; k < m; ++k) {
+    GObject* entry = spliced.At(k);
+    if (!entry || !entry->Is<GCurve>() || entry == reference_list.At(k)) continue;
+    GCurveSource* curve = static_cast<GCurve*>(entry)->GetCurveSource();
+    GObject* base = reference_list.At(k);
+    if (curve && base && base->Is<GCurve>()) {
+      curve->SetLinkObject(static_cast<GCurve*>(base), spliced.At((k - 1 + m) % m), spliced.At((k + 1) % m));
+    }
+  }
+  record->RemoveAll();
+  for (int k = 0; k < m; ++k) record->Add(spliced.At(k));
+  return 1;
+}
+
+void RemoveRepeatedParents(GOutlineSource* record) {
+  for (int k = record->GetSrcCount() - 1; k >= 1; --k) {
+    if (record->GetAtSrc(k) == record->GetAtSrc(k - 1)) record->RemoveSrcAt(k);
+  }
+}
+
+void FinishOutlineRecord(GOutlineSource* record, GLayer* layer) {
+  if (record->GetSrcCount() == 0) return;
+  record->Add(record->GetAtSrc(0));
+  RemoveRepeatedParents(record);
+  const int n = record->GetSrcCount();
+  for (int k = 0; k < n; ++k) layer->AddObject(record->GetAtSrc(k));
+  for (int k = 0; k + 1 < n; ++k) {
+    GObject* a = record->GetAtSrc(k);
+    GObject* b = record->GetAtSrc(k + 1);
+    if (!a->Is<GPoint>() || !b->Is<GPoint>() || a == b) continue;
+    auto* line = new GLine();
+    auto* lineRecord = new GLineSource(line, static_cast<GPoint*>(a), static_cast<GPoint*>(b));
+    layer->AddSource(lineRecord);
+    layer->AddObject(line);
+  }
+}

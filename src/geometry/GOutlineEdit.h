@@ -1,0 +1,30 @@
+// Editing an outline through an outline list: inserting a point where it lies (on a point,
+// on a straight edge or on a curve), finding objects and neighbours, replacing a stretch of
+// a piece's outline, and finishing a new outline record with its lines.
+#pragma once
+
+class GLayer;
+class GObject;
+class GOutlineSource;
+class GPattern;
+class GPoint;
+class GOutlineList;
+
+// 0 inserted on a point or straight edge (or already present: nothing changes), 1 inserted on
+// a curve (the curve now stands on both sides of the point), -1 when the point is not on the
+// outline.
+int InsertIntoOutline(GOutlineList& list, GPoint* point);
+int IndexInOutline(const GOutlineList& list, const GObject* object);
+// The outline neighbours the point would have once inserted into the object's outline; 0 when
+// the object has no outline record or the point is not on it.
+int FindOutlineNeighbours(GObject* object, GPoint* point, GObject** previous, GObject** next);
+// Replaces the stretch of the piece's outline between `from` and `to` by `inserted` with the
+// optional objects before and after it, on the side that `reference` chooses; curves cut by
+// the ends are replaced by copies bounded by their new neighbours. 0 leaves the outline alone.
+int SpliceOutline(GPattern* piece, GObject* inserted, GPoint* reference, GPoint* from, GPoint* to, GObject* before,
+                  GObject* after, GObject* beforeBase, GObject* afterBase);
+// Removes each parent that is the same object as the one before it.
+void RemoveRepeatedParents(GOutlineSource* record);
+// Closes the record's list, removes repeats, adds every member to the layer and joins each
+// pair of consecutive points by a line with its record.
+void FinishOutlineRecord(GOutlineSource* record, GLayer* layer);

@@ -1,0 +1,48 @@
+// A document with a view, scripted dialogs and reset application state, plus a small driver
+// that feeds a tool mouse events at named points of the current piece or at coordinates.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "host/dialogs/GScriptedDialogs.h"
+#include "host/document/GDesignView.h"
+#include "host/document/GDocument.h"
+#include "host/document/GPattern.h"
+#include "host/toolbase/GTool.h"
+
+class ToolFixture : public testing::Test {
+ protected:
+  ToolFixture();
+  ~ToolFixture() override;
+
+  // Makes the piece current and takes the document's first undo check point.
+  void Start(GPattern* current);
+
+  // A named point of the current piece (fails the test when missing).
+  GPoint* Named(const std::string& name) const;
+  GPoint* NamedIn(GPattern* piece, const std::string& name) const;
+  // Global coordinates of a point given in the current piece's frame.
+  GPoint Global(double lx, double ly) const;
+
+  void ClickAt(GTool& tool, double gx, double gy, UINT flags = 0);
+  void Click(GTool& tool, const std::string& pointName, UINT flags = 0);
+  void ClickLocal(GTool& tool, double lx, double ly, UINT flags = 0);
+  void MoveAt(GTool& tool, double gx, double gy);
+  void MoveLocal(GTool& tool, double lx, double ly);
+  void RClickAt(GTool& tool, double gx, double gy);
+  void DblClickLocal(GTool& tool, double lx, double ly);
+
+  // The pieces of the top layer, in order.
+  int PieceCount() const;
+  GPattern* Piece(int i) const;
+  GPattern* PieceNamed(const std::string& name) const;
+
+  GDocument doc;
+  GDesignView view{&doc};
+  GScriptedDialogs dialogs;
+
+ private:
+  CPoint Device(double gx, double gy) const;
+};
