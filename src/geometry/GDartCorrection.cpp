@@ -1,0 +1,150 @@
+#include "geometry/GDartCorrection.h"
+
+#include "geometry/GCurveCopy.h"
+#include "geometry/GOutlineEdit.h"
+#include "geometry/GOutlineList.h"
+#include "host/document/GPattern.h"
+#include "host/objects/GCurve.h"
+#include "host/objects/GCurveSource.h"
+#include "host/objects/GMath.h"
+#include "host/objects/GPoint.h"
+#include "host/sources/GOutlineSource.h"
+#include "host/sources/GSourcePleateCBPoint.h"
+#include "host/sources/GSourcePleateCEPoint.h"
+#include "host/sources/GSourcePleatePoint.h"
+#include "host/sources/GSourceSymPoint.h"
+
+namespace {
+void Set(GObject** out, GObject* value) {
+  if (out) *out = value;
+}
+
+// The outline neighbours of D (M) and F (L) on the outer sides of the dart.
+bool OuterNeighbours(const GOutlineList& list, int d, int f, int turn, GObject*& m, GObject*& l) {
+  const int c = list.GetSize();
+  auto at = [&](int i) -> GObject* { return (i >= 0 && i < c) ? list.At(i) : nullptr; };
+  if (turn < 0) {
+    if (f == 0) {
+      m = at(d - 1), l = at(1);
+    } else if (d != 0 && d < f) {
+      m = at(d - 1), l = at(f + 1);
+    } else if (d != 0 && d > f) {
+      m = at(d + 1), l = at(f - 1);
+    } else {
+      m = at(c - 2), l = at(f + 1);
+    }
+  } else {
+    if (f == 0) {
+      m = at(d + 1), l = at(c - 2);
+    } else if (d != 0 && f < d) {
+      m = at(d + 1), l = at(f - 1);
+    } else if (d != 0 && f > d) {
+      m = at(d - 1), l = at(f + 1);
+    } else {
+      m = at(1), l = at(f - 1);
+    }
+  }
+  return m && l;
+}
+
+GPoint* AddDerivedPoint(GLayer* layer, GPoint* point, GSource* record) {
+  layer->AddPoint(point);
+  layer->AddSource(record);
+  return point;
+}
+
+GCurve* AddCapCurve(GLayer* layer, GPoint* a, GPoint* middle, GPoint* b) {
+  auto* curve = new GCurve();
+  auto* record = new GCurveSource(curve);
+  record->Add(a, 0.0);
+  record->Add(middle, 6.0);
+  record->Add(b, 0.0);
+  record->Update();
+  layer->AddCurve(curve);
+  layer->AddSource(record);
+  return curve;
+}
+}  // namespace
+
+int BuildDartCap(GPattern* piece, GPoint* d, GPoint* e, GPoint* f, GPoint* g, GObject** out1, GObject** out2,
+                 GObject** out3, GObject** out4, GObject** out5, GObject** out6, GObject** out7) {
+  GOutlineSource* record = piece ? piece->GetOutlineSource() : nullptr;
+  if (!record || !d || !e || !f || !g) return 0;
+  GOutlineList list(record);
+  if (InsertIntoOutline(list, d) < 0 || InsertIntoOutline(list, f) < 0) return 0;
+  const int di = IndexInOutline(list, d);
+  const int fi = IndexInOutline(list, f);
+  if (di < 0 || fi < 0) return 0;
+  GObject* m = nullptr;
+  GObject* l = nullptr;
+  if (!OuterNeighbours(list, di, fi, GMath::Direct(*e, *d, *f), m, l)) return 0;
+  const bool lIsPoint = l->Is<GPoint>();
+  const bool mIsPoint = m->Is<GPoint>();
+  GLayer* layer = piece;
+  double cx = 0, cy = 0;
+  if (GMath::IntersectPoint(cx, cy, *d, *e, *f, *g)) {
+    auto* c1 = new GPoint(f->x, f->y);
+    AddDerivedPoint(layer, c1,
+                    lIsPoint ? new GSourcePleatePoint(c1, d, e, f, g, f, static_cast<GPoint*>(l))
+                             : new GSourcePleatePoint(c1, d, e, f, g, static_cast<GCurve*>(l)));
+    auto* c2 = new GPoint(d->x, d->y);
+    AddDerivedPoint(layer, c2,
+                    mIsPoint ? new GSourcePleateCBPoint(c2, d, e, f, g, c1, static_cast<GPoint*>(m), d)
+                             : new GSourcePleateCBPoint(c2, d, e, f, g, c1, static_cast<GCurve*>(m)));
+    auto* c3 = new GPoint(d->x, d->y);
+    AddDerivedPoint(layer, c3,
+                    mIsPoint ? new GSourcePleateCEPoint(c3, d, e, f, g, c1, c2, static_cast<GPoint*>(m), d)
+                             : new GSourcePleateCEPoint(c3, d, e, f, g, c1, c2, static_cast<GCurve*>(m)));
+    c1->GetSource()->Update();
+    c2->GetSource()->Update();
+    c3->GetSource()->Update();
+    auto* c4 = new GPoint(c1->x, c1->y);
+    AddDerivedPoint(layer, c4, new GSourceSymPoint(c4, c1, f, g));
+    c4->GetSource()->Update();
+    GCurve* cap1 = AddCapCurve(layer, c3, c2, c1);
+    GCurve* cap2 = AddCapCurve(layer, c1, f, c4);
+    Set(out1, c1);
+    Set(out2, c3);
+    Set(out3, c4);
+    Set(out4, cap1);
+    Set(out5, cap2);
+    return 1;
+  }
+  auto* c1 = new GPoint(f->x, f->y);
+  if (lIsPoint) {
+    AddDerivedPoint(layer, c1, new GSourcePleatePoint(c1, d, e, f, g, f, static_cast<GPoint*>(l)));
+    c1->GetSource()->Update();
+    Set(out1, c1);
+    Set(out2, d);
+    Set(out3, f);
+    Set(out4, nullptr);
+    Set(out5, nullptr);
+    Set(out6, nullptr);
+    Set(out7, nullptr);
+    return 1;
+  }
+  auto* curveL = static_cast<GCurve*>(l);
+  AddDerivedPoint(layer, c1, new GSourcePleatePoint(c1, d, e, f, g, curveL));
+  c1->GetSource()->Update();
+  GCurve* k1 = CopyCurveSymmetric(nullptr, layer, curveL, f, g, c1, f);
+  GCurve* k2 = CopyCurveSymmetricMid(nullptr, layer, k1, d, e, f, g, d, c1);
+  layer->AddCurve(k1);
+  layer->AddSource(k1->GetSource());
+  layer->AddCurve(k2);
+  layer->AddSource(k2->GetSource());
+  Set(out1, c1);
+  Set(out2, d);
+  Set(out3, f);
+  Set(out4, k2);
+  Set(out5, k1);
+  Set(out6, k1);
+  Set(out7, curveL);
+  return 1;
+}
+
+void CorrectDart(GPattern* piece, GPoint* d, GPoint* e, GPoint* f, GPoint* g) {
+  GObject* out[7] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+  if (!BuildDartCap(piece, d, e, f, g, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5], &out[6])) return;
+  auto asPoint = [](GObject* o) { return o && o->Is<GPoint>() ? static_cast<GPoint*>(o) : nullptr; };
+  SpliceOutline(piece, out[0], e, asPoint(out[1]), asPoint(out[2]), out[3], out[4], out[5], out[6]);
+}
