@@ -230,6 +230,8 @@ const PointCase kCases[] = {
      -kCapReach, 0},
 };
 
+void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
+
 class PointRecords : public ::testing::TestWithParam<PointCase> {};
 
 TEST_P(PointRecords, PlaceTheirResult) {
