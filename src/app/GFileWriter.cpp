@@ -6,14 +6,17 @@
 #include <filesystem>
 #include <fstream>
 
-bool GFileWriter::Write(const std::string& path, const std::string& bytes, std::string& error) {
+bool GFileWriter::MakeParentFolder(const std::string& path, std::string& error) {
   std::error_code ec;
   const std::filesystem::path parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-  if (ec) {
-    error = "cannot create folder " + parent.string() + ": " + ec.message();
-    return false;
-  }
+  if (!ec) return true;
+  error = "cannot create folder " + parent.string() + ": " + ec.message();
+  return false;
+}
+
+bool GFileWriter::Write(const std::string& path, const std::string& bytes, std::string& error) {
+  if (!MakeParentFolder(path, error)) return false;
   const std::string temporary = path + ".tmp";
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);

@@ -1,9 +1,11 @@
 #include "app/GHostSession.h"
 
+#include "app/GFileWriter.h"
 #include "framework/GToolRegistry.h"
 #include "host/toolbase/GApplicationState.h"
 #include "host/toolbase/GCursorState.h"
 #include "host/toolbase/GTool.h"
+#include "io/GDocumentFile.h"
 #include "render/GDocumentPainter.h"
 #include "render/GRecordingDC.h"
 #include "render/GViewPainter.h"
@@ -19,6 +21,19 @@ GHostSession::GHostSession() : m_view(&m_document) {
 GHostSession::~GHostSession() {
   EndTool();
   GApplicationState::Reset();
+}
+
+bool GHostSession::Load(const std::string& path, std::string& error) {
+  const GDocumentFileResult loaded = GDocumentFile::Load(path, m_document);
+  if (!loaded) error = loaded.error;
+  return loaded.ok;
+}
+
+bool GHostSession::Save(const std::string& path, std::string& error) {
+  if (!GFileWriter::MakeParentFolder(path, error)) return false;
+  const GDocumentFileResult saved = GDocumentFile::Save(path, m_document);
+  if (!saved) error = saved.error;
+  return saved.ok;
 }
 
 void GHostSession::DocumentOpened() {

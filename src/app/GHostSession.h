@@ -27,6 +27,11 @@ class GHostSession {
   GDesignView& View() { return m_view; }
   GScriptedDialogs& Dialogs() { return m_dialogs; }
 
+  // Replaces the document by the file's (the document stays as it was on failure), and
+  // saves it, creating missing folders; false with a message naming the file and place.
+  bool Load(const std::string& path, std::string& error);
+  bool Save(const std::string& path, std::string& error);
+
   // After the document was built or loaded: the view is fitted to it and undo starts from it,
   // so that undoing the first command returns to this state.
   void DocumentOpened();

@@ -30,7 +30,7 @@ GPoint* GPieceBuilder::FreePoint(const CString& name, double x, double y) {
   return point;
 }
 
-GCurve* GPieceBuilder::Curve(const CString& name, std::initializer_list<std::pair<GPoint*, double>> points) {
+GCurve* GPieceBuilder::Curve(const CString& name, const std::vector<std::pair<GPoint*, double>>& points) {
   auto* curve = new GCurve;
   curve->SetName(name);
   auto* record = new GCurveSource(curve);
@@ -41,10 +41,10 @@ GCurve* GPieceBuilder::Curve(const CString& name, std::initializer_list<std::pai
   return curve;
 }
 
-GPattern* GPieceBuilder::Outline(std::initializer_list<GObject*> elements) {
+GPattern* GPieceBuilder::Outline(const std::vector<GObject*>& elements) {
   auto* record = new GOutlineSource(m_piece);
   for (GObject* element : elements) record->Add(element);
-  if (elements.size() > 0) record->Add(*elements.begin());
+  if (!elements.empty()) record->Add(elements.front());
   const int n = record->GetSrcCount();
   for (int i = 0; i + 1 < n; ++i) {
     GObject* a = record->GetAtSrc(i);

@@ -3,18 +3,17 @@
 // repeating its first element) and a GLine with its GLineSource for every straight edge.
 // Used by the sample document and by test fixtures.
 #pragma once
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
+// Callers pass points and curves where GObject* is taken: the full types make them convert.
 #include "host/objects/GCoordinate.h"
+#include "host/objects/GCurve.h"
+#include "host/objects/GPoint.h"
 #include "platform/CString.h"
 
-class GCurve;
 class GDocument;
-class GObject;
 class GPattern;
-class GPoint;
 
 class GPieceBuilder {
  public:
@@ -28,12 +27,12 @@ class GPieceBuilder {
   // A point of the piece, in the piece's coordinates.
   GPoint* Point(const CString& name, double x, double y);
   // A curve through the points with their types; inner points must be made with FreePoint.
-  GCurve* Curve(const CString& name, std::initializer_list<std::pair<GPoint*, double>> points);
+  GCurve* Curve(const CString& name, const std::vector<std::pair<GPoint*, double>>& points);
   // A point that belongs to a curve but not to the outline.
   GPoint* FreePoint(const CString& name, double x, double y);
   // The outline record over the elements in order (points, and curves between their end
   // points); adds the lines of the straight edges and returns the finished piece.
-  GPattern* Outline(std::initializer_list<GObject*> elements);
+  GPattern* Outline(const std::vector<GObject*>& elements);
 
  private:
   GDocument& m_document;

@@ -68,7 +68,7 @@ void GSampleDocument::AddSleeve(GDocument& document) {
                                 {b.FreePoint("c1", 4, 45), F},
                                 {b.FreePoint("c2", 8, 51.5), K},
                                 {b.FreePoint("B", 16, 58), K},
-                                {b.FreePoint("c3", 24, 52), K},
+                                {b.FreePoint("c3", 24, 51.5), K},
                                 {b.FreePoint("c4", 28, 45), F},
                                 {backUnderarm, K}});
   b.Outline({frontUnderarm, cap, backUnderarm, backWrist, wristMiddle, frontWrist});

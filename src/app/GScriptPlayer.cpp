@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/GDocumentStore.h"
 #include "app/GFileWriter.h"
 #include "app/GHostSession.h"
 #include "app/GTargetResolver.h"
@@ -216,7 +215,7 @@ bool GScriptPlayer::Draw(const GEventScript& script, const GScriptEvent& event, 
 
 bool GScriptPlayer::Save(const GScriptEvent& event, std::string& error) {
   const std::string path = (m_outputFolder / event.name).string();
-  if (!GDocumentStore::Save(m_session.Document(), path, error)) return false;
+  if (!m_session.Save(path, error)) return false;
   m_written.push_back(path);
   return true;
 }

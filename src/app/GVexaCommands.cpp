@@ -7,7 +7,6 @@
 #include <iterator>
 #include <ostream>
 
-#include "app/GDocumentStore.h"
 #include "app/GEmbeddedScripts.h"
 #include "app/GEventScriptParser.h"
 #include "app/GFileWriter.h"
@@ -67,7 +66,7 @@ int GVexaCommands::Demo(const std::string& folder, std::ostream& out, std::ostre
   session.EndTool();
   const std::string result = (dir / kDemoResult).string();
   const std::string drawing = (dir / kDemoResultDrawing).string();
-  if (!GDocumentStore::Save(session.Document(), result, error) ||
+  if (!session.Save(result, error) ||
       !DrawDocument(session, drawing, "after the demo script", error)) {
     err << "vexa demo: " << error << "\n";
     return 1;
@@ -87,7 +86,7 @@ int GVexaCommands::Run(const std::string& scriptPath, const std::string& input, 
   GHostSession session;
   if (input.empty()) {
     GSampleDocument::Build(session.Document());
-  } else if (!GDocumentStore::Load(input, session.Document(), error)) {
+  } else if (!session.Load(input, error)) {
     err << "vexa run: " << error << "\n";
     return 1;
   }
@@ -101,7 +100,7 @@ int GVexaCommands::Run(const std::string& scriptPath, const std::string& input, 
   }
   session.EndTool();
   if (!output.empty()) {
-    if (!GDocumentStore::Save(session.Document(), output, error)) {
+    if (!session.Save(output, error)) {
       err << "vexa run: " << error << "\n";
       return 1;
     }
@@ -113,7 +112,7 @@ int GVexaCommands::Run(const std::string& scriptPath, const std::string& input, 
 int GVexaCommands::Render(const std::string& input, const std::string& svgFile, std::ostream& out, std::ostream& err) {
   GHostSession session;
   std::string error;
-  if (!GDocumentStore::Load(input, session.Document(), error) ||
+  if (!session.Load(input, error) ||
       !DrawDocument(session, svgFile, std::filesystem::path(input).filename().string(), error)) {
     err << "vexa render: " << error << "\n";
     return 1;
