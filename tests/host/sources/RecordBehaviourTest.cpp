@@ -143,6 +143,15 @@ TEST(PartPoint, LivesOnWithoutADeletedMemberOfItsPath) {
   EXPECT_POINT_NEAR(*r, 5, 5, 1e-12);
 }
 
+// Frees the outlines of records that live on the stack of a test.
+void DeleteOutlines(std::initializer_list<GSource*> records) {
+  for (GSource* r : records) {
+    GObject* outline = r->GetObject();
+    r->SetObject(nullptr);
+    delete outline;
+  }
+}
+
 struct Legs {
   GPoint *d = nullptr, *e = nullptr, *f = nullptr, *g = nullptr;
 };
@@ -163,11 +172,7 @@ TEST(DartOpenings, PleatRecordsNameTheirLegs) {
   ASSERT_EQ(diamond.GetPleatPoints(&legs.d, &legs.e, &legs.f, &legs.g), 1);
   EXPECT_EQ(std::vector<GPoint*>({legs.d, legs.e, legs.f, legs.g}), std::vector<GPoint*>({q1, q3, q2, q4}));
   EXPECT_EQ(inner.GetPleatPoints(&legs.d, &legs.e, &legs.f, &legs.g), 0);
-  for (GSource* r : std::initializer_list<GSource*>{&pleat, &diamond, &inner}) {
-    GObject* outline = r->GetObject();
-    r->SetObject(nullptr);
-    delete outline;
-  }
+  DeleteOutlines({&pleat, &diamond, &inner});
 }
 
 TEST(DartOpenings, DrawnDartLegsFollowTheCurvesAtTheMouth) {
@@ -181,11 +186,7 @@ TEST(DartOpenings, DrawnDartLegsFollowTheCurvesAtTheMouth) {
   ASSERT_EQ(open.GetPleatPoints(&legs.d, &legs.e, &legs.f, &legs.g), 1);
   EXPECT_EQ(std::vector<GPoint*>({legs.d, legs.e, legs.f, legs.g}), std::vector<GPoint*>({e1, bend, e2, apex}));
   EXPECT_EQ(closed.GetPleatPoints(&legs.d, &legs.e, &legs.f, &legs.g), 0);
-  for (GSource* r : std::initializer_list<GSource*>{&open, &closed}) {
-    GObject* outline = r->GetObject();
-    r->SetObject(nullptr);
-    delete outline;
-  }
+  DeleteOutlines({&open, &closed});
 }
 
 TEST(DartOpenings, PliesAnswerOneOpeningPerOpenMouth) {
@@ -212,11 +213,7 @@ TEST(DartOpenings, PliesAnswerOneOpeningPerOpenMouth) {
   oa->x = a->x;
   EXPECT_EQ(wedge.GetPleatPointsAt(&legs.d, &legs.e, &legs.f, &legs.g, 0), 0);
   EXPECT_EQ(wedge.GetPleatPointsAt(&legs.d, &legs.e, &legs.f, &legs.g, 1), 1);
-  for (GSource* r : std::initializer_list<GSource*>{&wedge, &band, &path}) {
-    GObject* outline = r->GetObject();
-    r->SetObject(nullptr);
-    delete outline;
-  }
+  DeleteOutlines({&wedge, &band, &path});
 }
 
 // Distance from p to the line a-b.
