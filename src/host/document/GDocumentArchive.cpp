@@ -6,15 +6,13 @@
 
 #include "host/document/GDocument.h"
 #include "host/document/GLayer.h"
+#include "host/document/GLayerEntries.h"
 #include "host/document/GPattern.h"
 #include "host/document/GPatternGroup.h"
 #include "host/objects/GArchiveExchange.h"
 #include "host/objects/GSource.h"
 
 namespace {
-// How an entry of a layer is held.
-enum Role : std::int32_t { kObject = 0, kRecord = 1, kAnnotation = 2, kAnnotationRecord = 3 };
-
 class Writer {
  public:
   explicit Writer(CArchive& ar) : m_ar(ar), m_fx(ar, nullptr) {}
@@ -22,27 +20,16 @@ class Writer {
   void Layer(const GLayer& layer) {
     const GCoordinate frame = layer.GetCoordinate();
     m_ar << frame.x << frame.y << frame.angle;
-    std::vector<std::pair<Role, GObject*>> entries;
-    const GPattern* piece = dynamic_cast<const GPattern*>(&layer);
-    layer.ForEachOwned([&](GObject* o) {
-      if (o->Is<GPattern>()) return;
-      const bool annotation = piece && piece->IsAnnotation(o);
-      const bool record = o->Is<GSource>();
-      entries.emplace_back(annotation ? (record ? kAnnotationRecord : kAnnotation) : (record ? kRecord : kObject), o);
-    });
+    const std::vector<GLayerEntry> entries = GLayerEntries::Owned(layer);
     m_ar << static_cast<std::uint32_t>(entries.size());
-    for (auto& [role, o] : entries) {
-      m_ar << static_cast<std::int32_t>(role);
-      Body(o);
+    for (const GLayerEntry& entry : entries) {
+      m_ar << static_cast<std::int32_t>(entry.role);
+      Body(entry.object);
     }
-    std::vector<GObject*> shared;
-    layer.ForEachShared([&shared](GObject* o) { shared.push_back(o); });
+    const std::vector<GObject*> shared = GLayerEntries::Shared(layer);
     m_ar << static_cast<std::uint32_t>(shared.size());
     for (GObject* o : shared) m_ar << static_cast<std::int64_t>(o->GetId());
-    std::vector<GPattern*> pieces;
-    for (GPattern* p : layer.GetPatterns()) {
-      if (layer.Owns(p)) pieces.push_back(p);
-    }
+    const std::vector<GPattern*> pieces = GLayerEntries::Pieces(layer);
     m_ar << static_cast<std::uint32_t>(pieces.size());
     for (GPattern* p : pieces) {
       Body(p);
@@ -84,19 +71,19 @@ class Reader {
       std::unique_ptr<GObject> o = Body();
       const bool record = o->Is<GSource>();
       if (o->Is<GPattern>()) Fail("a piece stands among the objects of a layer");
-      switch (role) {
-        case kObject:
-        case kRecord:
-          if ((role == kRecord) != record) Fail("entry role does not match its class");
+      switch (static_cast<GEntryRole>(role)) {
+        case GEntryRole::Object:
+        case GEntryRole::Record:
+          if ((static_cast<GEntryRole>(role) == GEntryRole::Record) != record) Fail("entry role does not match its class");
           if (!layer.AddObject(o.get())) Fail("entry refused by its layer");
           o.release();
           break;
-        case kAnnotation:
+        case GEntryRole::Annotation:
           if (!piece || record) Fail("misplaced piece annotation");
           m_annotations.emplace_back(piece, o.get());
           m_pending.push_back(std::move(o));
           break;
-        case kAnnotationRecord:
+        case GEntryRole::AnnotationRecord:
           if (!piece || !record) Fail("misplaced annotation record");
           piece->AdoptAnnotationRecord(static_cast<GSource*>(o.release()));
           break;
