@@ -125,6 +125,16 @@ TEST(FreePoint, AMissingNeighbourIsPartOfItsForm) {
   EXPECT_EQ(report.failed, 0);
   EXPECT_POINT_NEAR(*oneSided, 18, 3, 1e-12);
   EXPECT_POINT_NEAR(*alone, 1, 1, 0.0);
+  // The missing neighbour comes back missing.
+  GDocument reloaded;
+  s.Reload(reloaded);
+  GPoint* copy = Scene::FindIn(reloaded.GetTopLayer(), "F1");
+  ASSERT_NE(copy, nullptr);
+  const auto* record = static_cast<const GCurveFreePointSource*>(copy->GetSource());
+  EXPECT_EQ(record->GetPrevious(), nullptr);
+  Scene::FindIn(reloaded.GetTopLayer(), "Next")->x = 30;
+  EXPECT_EQ(reloaded.AutoCreateAll().failed, 0);
+  EXPECT_POINT_NEAR(*copy, 28, 3, 1e-12);
 }
 
 TEST(PartPoint, LivesOnWithoutADeletedMemberOfItsPath) {

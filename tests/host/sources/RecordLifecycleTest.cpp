@@ -2,7 +2,9 @@
 // a lost parent leave the result where it was with a status, deleting a parent takes the
 // record along (or leaves it whole), and a stored and reloaded document keeps the record's
 // class, parents, values and behaviour.
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
 
 #include "SourcesTestSupport.h"
@@ -323,8 +325,9 @@ TEST_P(Records, ResultFollowsAMovedParent) {
   ExpectMoved(GetParam(), s.layer);
 }
 
-TEST_P(Records, DegenerateInputsKeepTheResultAndReportIt) {
-  if (!GetParam().degenerate) GTEST_SKIP() << "no degenerate inputs for this record";
+class DegenerateRecords : public Records {};
+
+TEST_P(DegenerateRecords, KeepTheResultAndReportIt) {
   Scene s;
   GetParam().build(s);
   s.Evaluate();
@@ -396,6 +399,15 @@ TEST_P(Records, ReloadKeepsClassParentsValuesAndBehaviour) {
   ExpectMoved(GetParam(), reloaded.GetTopLayer());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryClass, Records, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::vector<RecordCase> WithDegenerateInputs() {
+  std::vector<RecordCase> cases;
+  std::copy_if(std::begin(kCases), std::end(kCases), std::back_inserter(cases),
+               [](const RecordCase& c) { return c.degenerate.has_value(); });
+  return cases;
+}
+
+std::string CaseName(const testing::TestParamInfo<RecordCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(EveryClass, Records, ::testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(WithDegenerateInputs, DegenerateRecords, ::testing::ValuesIn(WithDegenerateInputs()), CaseName);
 }  // namespace
