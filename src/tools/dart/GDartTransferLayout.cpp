@@ -1,0 +1,83 @@
+#include "tools/dart/GDartTransferLayout.h"
+
+#include "geometry/GOutlineEdit.h"
+#include "host/objects/GPoint.h"
+#include "host/objects/GSource.h"
+
+namespace {
+bool SamePlace(const GPoint* p, const GPoint* q) { return p->x == q->x && p->y == q->y; }
+}  // namespace
+
+bool GDartTransferLayout::Locate(const GSource* record, GPoint* apex, GPoint* b, GPoint* c, GPoint* d) {
+  m_members.items.RemoveAll();
+  if (!record || !apex || !b || !c || !d) return false;
+  if (SamePlace(apex, b) || SamePlace(apex, c) || SamePlace(apex, d)) return false;
+  for (int i = 0; i < record->GetSrcCount(); ++i) m_members.items.Add(record->GetAtSrc(i));
+  // Worked on as a cycle, so that a member at the start and end of the record is one member.
+  const int n = m_members.GetSize();
+  if (n > 1 && m_members.At(n - 1) == m_members.At(0)) m_members.items.RemoveAt(n - 1);
+
+  const int splitB = InsertIntoOutline(m_members, b);
+  const int splitC = InsertIntoOutline(m_members, c);
+  const int splitD = InsertIntoOutline(m_members, d);
+  if (splitB < 0 || splitC < 0 || splitD < 0) return false;
+  m_b = IndexInOutline(m_members, b);
+  m_c = IndexInOutline(m_members, c);
+  m_d = IndexInOutline(m_members, d);
+  if (m_b < 0 || m_c < 0 || m_d < 0) return false;
+  if (m_d == m_b || m_d == m_c) return false;
+
+  // The interior lies between the legs in outline order; when the apex is itself a member,
+  // the interior is the side holding it, even where that side wraps past the record's start.
+  const int a = IndexInOutline(m_members, apex);
+  m_forward = a >= 0 ? Steps(m_b, a) < Steps(m_b, m_c) : m_b < m_c;
+  if (IsInInterior(m_d)) return false;
+
+  const int away = m_forward ? 1 : -1;
+  m_splitC = splitC == 1 ? Wrap(m_c + away) : -1;
+  m_splitD = splitD == 1 ? Wrap(m_d - away) : -1;
+  return true;
+}
+
+int GDartTransferLayout::Wrap(int i) const {
+  const int n = GetSize();
+  return ((i % n) + n) % n;
+}
+
+int GDartTransferLayout::Steps(int from, int to) const { return Wrap(to - from); }
+
+bool GDartTransferLayout::IsInInterior(int i) const {
+  const int from = m_forward ? m_b : m_c;
+  const int to = m_forward ? m_c : m_b;
+  const int steps = Steps(from, i);
+  return steps > 0 && steps < Steps(from, to);
+}
+
+// From D (exclusive) forward to B when the dart opens after D, from B back to D (exclusive)
+// otherwise: the side of D away from the dart, up to and including B.
+bool GDartTransferLayout::IsInStretch(int i) const {
+  if (m_forward) {
+    const int steps = Steps(m_d, i);
+    return steps > 0 && steps <= Steps(m_d, m_b);
+  }
+  return Steps(m_b, i) < Steps(m_b, m_d);
+}
+
+void GDartTransferLayout::Assemble(const std::vector<GObject*>& moved, const std::vector<GObject*>& dart,
+                                   GOutlineList& outline, GOutlineList& reference) const {
+  auto addDart = [&](bool reversed) {
+    const int count = static_cast<int>(dart.size());
+    for (int k = 0; k < count; ++k) {
+      GObject* entry = dart[static_cast<size_t>(reversed ? count - 1 - k : k)];
+      outline.items.Add(entry);
+      reference.items.Add(entry);
+    }
+  };
+  for (int i = 0; i < GetSize(); ++i) {
+    if (IsInInterior(i)) continue;
+    if (i == m_d && !m_forward) addDart(true);
+    outline.items.Add(moved[static_cast<size_t>(i)]);
+    reference.items.Add(At(i));
+    if (i == m_d && m_forward) addDart(false);
+  }
+}
