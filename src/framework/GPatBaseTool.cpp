@@ -141,6 +141,16 @@ void GPatBaseTool::ExitPickList(CPtrArray& picks) {
 }
 
 int GPatBaseTool::FinishNewPattern(GPattern* source, GPattern* piece, GOutlineSource* record, const CString& name) {
+  AddNewPattern(source, piece, record, name);
+  m_pDoc->SetModifiedFlag(1);
+  AutoCreateAll();
+  AutoUndoSave();
+  GLayer::MsgObjectAdd();
+  GLayer::MsgPatternAdd();
+  return 1;
+}
+
+void GPatBaseTool::AddNewPattern(GPattern* source, GPattern* piece, GOutlineSource* record, const CString& name) {
   GCoordinate frame = source->GetCoordinate();
   const double offset = ViewGDC()->DToLLen(20.0);
   frame.x += offset;
@@ -150,10 +160,4 @@ int GPatBaseTool::FinishNewPattern(GPattern* source, GPattern* piece, GOutlineSo
   GLayer* top = m_pDoc->GetTopLayer();
   top->AddPattern(piece);
   top->AddSource(record);
-  m_pDoc->SetModifiedFlag(1);
-  AutoCreateAll();
-  AutoUndoSave();
-  GLayer::MsgObjectAdd();
-  GLayer::MsgPatternAdd();
-  return 1;
 }

@@ -56,8 +56,10 @@ class GPatBaseTool : public GBaseTool {
   // Frees every entry the current piece's layer does not hold, each exactly once, empties
   // the list, clears the highlight and repaints.
   void ExitPickList(CPtrArray& picks);
-  // Ends a command that made a new piece: frame 20 device pixels off the source piece, name,
-  // added with its outline record to the top layer, document modified, records evaluated,
-  // undo step recorded, layer messages posted. Returns 1.
+  // Ends a command that made a new piece: AddNewPattern, then document modified, records
+  // evaluated, undo step recorded, layer messages posted. Returns 1.
   int FinishNewPattern(GPattern* source, GPattern* piece, GOutlineSource* record, const CString& name);
+  // Places a new piece 20 device pixels off its source piece in x and y, names it and adds it
+  // with its outline record to the top layer.
+  void AddNewPattern(GPattern* source, GPattern* piece, GOutlineSource* record, const CString& name);
 };

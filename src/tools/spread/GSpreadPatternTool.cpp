@@ -1,0 +1,228 @@
+#include "tools/spread/GSpreadPatternTool.h"
+
+#include "geometry/GCurveCopy.h"
+#include "geometry/GDartCorrection.h"
+#include "geometry/GOutlineEdit.h"
+#include "geometry/GOutlineList.h"
+#include "host/document/GDocument.h"
+#include "host/document/GPattern.h"
+#include "host/objects/GComLine.h"
+#include "host/objects/GCurve.h"
+#include "host/objects/GCurveSource.h"
+#include "host/objects/GData.h"
+#include "host/objects/GLine.h"
+#include "host/objects/GSysSetting.h"
+#include "host/sources/GLineSource.h"
+#include "host/sources/GOuterFlagSource.h"
+#include "host/sources/GOutlineSource.h"
+#include "host/sources/GSourceLikePoint.h"
+#include "host/sources/GSourceSectorPoint.h"
+#include "host/sources/GTwoPlySource.h"
+
+const char* const GSpreadPatternTool::kAmountName = "长度";
+
+GSpreadPatternTool::~GSpreadPatternTool() = default;
+
+int GSpreadPatternTool::SpreadOneCut(GPoint* a, GPoint* b, const SideRule& sideRule, double firstAmount,
+                                     double secondAmount, const CString& name) {
+  GPattern* piece = CurrPattern();
+  GOutlineSource* record = piece ? piece->GetOutlineSource() : nullptr;
+  if (!record || !a || !b) return 0;
+  GOutlineList list(record);
+  const int n = list.GetSize();
+  if (n > 1 && list.At(0) == list.At(n - 1)) list.items.RemoveAt(n - 1);
+  const int firstKind = InsertIntoOutline(list, a);
+  const int secondKind = InsertIntoOutline(list, b);
+  const int firstIndex = IndexInOutline(list, a);
+  const int secondIndex = IndexInOutline(list, b);
+  if (firstKind < 0 || secondKind < 0 || firstIndex < 0 || secondIndex < 0) return 0;
+  const int side = sideRule(firstIndex, secondIndex);
+
+  auto* spread = new GPattern(m_pDoc->GetTopLayer(), piece);
+  auto* outline = new GOutlineSource(spread);
+  GData* amountA = NewAmount(firstAmount);
+  GData* amountB = NewAmount(secondAmount);
+  GPoint* openedA = NewOpenedPoint(a, b, a, amountA, amountB);
+  GPoint* openedB = NewOpenedPoint(a, b, b, amountA, amountB);
+  if (!EditData(piece, amountA, amountB)) {
+    DiscardSpread(spread, outline, {amountA, amountB}, {openedA, openedB});
+    return 0;
+  }
+  RegisterOpening(spread, amountA, amountB, openedA, openedB);
+
+  GOutlineList work, reference;
+  ArrangeOneCut(list, side, firstIndex, secondIndex, openedA, openedB, work, reference);
+  for (int p = 0; p < work.GetSize(); ++p) {
+    if (!work.At(p)) work.items.SetAt(p, CarryMember(spread, reference.At(p), a, b, openedA, openedB));
+  }
+  if (firstKind == 1) KeepCurveBeside(spread, work, a, openedA);
+  if (secondKind == 1) KeepCurveBeside(spread, work, b, openedB);
+  LinkReplacedCurves(work, reference);
+  BuildOutline(outline, work, spread);
+  AddNewPattern(piece, spread, outline, name);
+  if (GetSysSetting()->AutoPly) {
+    AddOpeningPly(spread, openedA, openedB, b, a);
+    AddOpeningFlags(spread, openedA, openedB, b, a);
+  }
+  if (GetSysSetting()->AutoCorrectPleat) {
+    CorrectDart(spread, openedA, openedB, a, b);
+    CorrectDart(spread, openedB, openedA, b, a);
+  }
+  m_pDoc->SetModifiedFlag(1);
+  AutoCreateAll();
+  AutoUndoSave();
+  GLayer::MsgObjectAdd();
+  GLayer::MsgPatternAdd();
+  return 1;
+}
+
+void GSpreadPatternTool::ArrangeOneCut(const GOutlineList& list, int side, int firstIndex, int secondIndex,
+                                       GPoint* openedFirst, GPoint* openedSecond, GOutlineList& work,
+                                       GOutlineList& reference) {
+  const bool firstIsLow = firstIndex <= secondIndex;
+  const int low = firstIsLow ? firstIndex : secondIndex;
+  const int high = firstIsLow ? secondIndex : firstIndex;
+  GPoint* openedLow = firstIsLow ? openedFirst : openedSecond;
+  GPoint* openedHigh = firstIsLow ? openedSecond : openedFirst;
+  auto members = [&](int from, int to, bool moving) {
+    for (int k = from; k <= to; ++k) {
+      work.items.Add(moving ? nullptr : list.items.GetAt(k));
+      reference.items.Add(list.items.GetAt(k));
+    }
+  };
+  auto opened = [&](GPoint* point) {
+    work.items.Add(point);
+    reference.items.Add(point);
+  };
+  const int last = list.GetSize() - 1;
+  if (side == 2) {
+    members(0, low - 1, true);
+    opened(openedLow);
+    members(low, high, false);
+    opened(openedHigh);
+    members(high + 1, last, true);
+  } else {
+    members(0, low, false);
+    opened(openedLow);
+    members(low + 1, high - 1, true);
+    opened(openedHigh);
+    members(high, last, false);
+  }
+}
+
+void GSpreadPatternTool::KeepCurveBeside(GPattern* spread, GOutlineList& list, GPoint* cutPoint,
+                                         GPoint* openedPoint) {
+  const int n = list.GetSize();
+  const int at = IndexInOutline(list, cutPoint);
+  if (at < 0) return;
+  const int after = (at + 1) % n, before = (at + n - 1) % n;
+  KeepSplitCurve(spread, list, list.At(after) == openedPoint ? before : after);
+}
+
+GData* GSpreadPatternTool::NewAmount(double value) {
+  auto* amount = new GData(kAmountName, DATA_LENGTH);
+  amount->InitValue(value);
+  return amount;
+}
+
+GPoint* GSpreadPatternTool::NewOpenedPoint(GPoint* a, GPoint* b, GPoint* end, GData* firstAmount,
+                                           GData* secondAmount) {
+  auto* opened = new GPoint(end->x, end->y);
+  new GSourceSectorPoint(opened, a, b, end, firstAmount, secondAmount);  // becomes the point's source
+  return opened;
+}
+
+void GSpreadPatternTool::RegisterOpening(GPattern* spread, GData* firstAmount, GData* secondAmount,
+                                         GPoint* openedFirst, GPoint* openedSecond) {
+  openedFirst->GetSource()->Update();
+  openedSecond->GetSource()->Update();
+  spread->AddData(firstAmount);
+  spread->AddData(secondAmount);
+  spread->AddPoint(openedFirst);
+  spread->AddPoint(openedSecond);
+  spread->AddSource(openedFirst->GetSource());
+  spread->AddSource(openedSecond->GetSource());
+}
+
+void GSpreadPatternTool::DiscardSpread(GPattern* spread, GOutlineSource* outline,
+                                       std::initializer_list<GData*> amounts,
+                                       std::initializer_list<GPoint*> openedPoints) {
+  for (GPoint* point : openedPoints) {
+    delete point->GetSource();
+    delete point;
+  }
+  for (GData* amount : amounts) delete amount;
+  delete outline;
+  delete spread;
+}
+
+GObject* GSpreadPatternTool::CarryMember(GPattern* spread, GObject* member, GPoint* from1, GPoint* from2,
+                                         GPoint* to1, GPoint* to2) {
+  if (member && member->Is<GPoint>()) {
+    auto* base = static_cast<GPoint*>(member);
+    auto* carried = new GPoint(base->x, base->y);
+    auto* record = new GSourceLikePoint(carried, base, from1, from2, to1, to2);
+    spread->AddPoint(carried);
+    spread->AddSource(record);
+    return carried;
+  }
+  if (member && member->Is<GCurve>()) {
+    GCurve* carried = CopyCurveLike(m_pDoc->GetTopLayer(), spread, static_cast<GCurve*>(member), from1, from2,
+                                    to1, to2, nullptr, nullptr);
+    spread->AddCurve(carried);
+    spread->AddSource(carried->GetSource());
+    return carried;
+  }
+  return member;
+}
+
+void GSpreadPatternTool::KeepSplitCurve(GPattern* spread, GOutlineList& list, int index) {
+  if (index < 0 || index >= list.GetSize()) return;
+  GObject* member = list.At(index);
+  if (!member || !member->Is<GCurve>()) return;
+  GCurve* kept = CopyCurveOnKeyPoints(m_pDoc->GetTopLayer(), spread, static_cast<GCurve*>(member));
+  spread->AddCurve(kept);
+  spread->AddSource(kept->GetSource());
+  list.items.SetAt(index, kept);
+}
+
+void GSpreadPatternTool::LinkReplacedCurves(const GOutlineList& work, const GOutlineList& reference) {
+  const int n = work.GetSize();
+  for (int p = 0; p < n; ++p) {
+    GObject* member = work.At(p);
+    GObject* base = reference.At(p);
+    if (!member || member == base || !member->Is<GCurve>() || !base || !base->Is<GCurve>()) continue;
+    static_cast<GCurve*>(member)->GetCurveSource()->SetLinkObject(static_cast<GCurve*>(base),
+                                                                  work.At((p + n - 1) % n), work.At((p + 1) % n));
+  }
+}
+
+void GSpreadPatternTool::BuildOutline(GOutlineSource* outline, const GOutlineList& members, GPattern* spread) {
+  for (int p = 0; p < members.GetSize(); ++p) outline->Add(members.At(p));
+  FinishOutlineRecord(outline, spread);
+}
+
+void GSpreadPatternTool::AddOpeningPly(GPattern* spread, GPoint* openedFirst, GPoint* openedSecond,
+                                       GPoint* second, GPoint* first) {
+  auto* ply = new GOutline();
+  auto* record = new GTwoPlySource(ply);
+  for (GPoint* corner : {openedFirst, openedSecond, second, first}) record->Add(corner);
+  record->Update();
+  spread->AddPly(ply);
+}
+
+void GSpreadPatternTool::AddOpeningFlags(GPattern* spread, GPoint* openedFirst, GPoint* openedSecond,
+                                         GPoint* second, GPoint* first) {
+  for (GPoint* corner : {openedFirst, openedSecond, second, first}) {
+    auto* flag = new GComLine();
+    new GOuterFlagSource(flag, spread, corner);  // becomes the flag's source, adopted by AddFlagPoint
+    spread->AddFlagPoint(flag);
+  }
+}
+
+void GSpreadPatternTool::AddLine(GPattern* spread, GPoint* a, GPoint* b) {
+  auto* line = new GLine();
+  auto* record = new GLineSource(line, a, b);
+  spread->AddLine(line);
+  spread->AddSource(record);
+}

@@ -1,0 +1,82 @@
+// Base of the slash-and-spread tools: the one-cut rebuild, which opens the current piece along
+// one cut line into a new piece, and the steps every spread shares: the amounts, the opened
+// cut ends, members carried with a moving part, key-point copies of curves a cut splits, the
+// links and the finished outline, and the ply and flags that record an opening.
+#pragma once
+#include <functional>
+#include <initializer_list>
+
+#include "framework/GPatBaseTool.h"
+
+class GData;
+class GOutlineList;
+class GOutlineSource;
+class GPattern;
+class GPoint;
+
+class GSpreadPatternTool : public GPatBaseTool {
+ public:
+  GSpreadPatternTool(GDocument* pDoc, GDesignView* pView) : GPatBaseTool(pDoc, pView) {}
+  ~GSpreadPatternTool() override;
+
+  // Which part of the outline moves, from the cut points' positions in the open outline list:
+  // 1 the members strictly between the two positions, 2 the others (the stretch that holds
+  // position 0).
+  using SideRule = std::function<int(int firstIndex, int secondIndex)>;
+
+  // The amounts' name and the default opening of a spread.
+  static const char* const kAmountName;
+  static constexpr double kDefaultAmount = 50.0;
+
+ protected:
+  // Adds a new piece, named `name`, in which the current piece is opened along the cut a-b by
+  // the two amounts the user confirms (offered with the given defaults) and the side the
+  // rule chooses is carried with the opened cut. Returns 1 when the piece was added; 0 when a
+  // cut point is not on the outline or the amount editor is cancelled (nothing is added).
+  int SpreadOneCut(GPoint* a, GPoint* b, const SideRule& sideRule, double firstAmount, double secondAmount,
+                   const CString& name);
+
+  // A length parameter of a spread, holding the value.
+  static GData* NewAmount(double value);
+  // Where `end` (a or b) lands when the cut a-b is opened by the two amounts; its record is
+  // attached (the point's GetSource) but neither is in a layer yet.
+  static GPoint* NewOpenedPoint(GPoint* a, GPoint* b, GPoint* end, GData* firstAmount, GData* secondAmount);
+  // Updates the records of a first opening and adds the amounts, points and records to the
+  // new piece's layer.
+  static void RegisterOpening(GPattern* spread, GData* firstAmount, GData* secondAmount, GPoint* openedFirst,
+                              GPoint* openedSecond);
+  // Undoes a spread whose amounts were refused: deletes the new piece, its outline record,
+  // the amounts and the opened points with their records.
+  static void DiscardSpread(GPattern* spread, GOutlineSource* outline, std::initializer_list<GData*> amounts,
+                            std::initializer_list<GPoint*> openedPoints);
+  // The member carried with the movement that takes from1 to to1 and from2 to to2: a new
+  // point or curve in the new piece's layer, with its record. Other members stay as they are.
+  GObject* CarryMember(GPattern* spread, GObject* member, GPoint* from1, GPoint* from2, GPoint* to1, GPoint* to2);
+  // Replaces the curve at `index` of the list (when it is one) by its key-point copy in the
+  // new piece's layer: the part of a split curve that stays.
+  void KeepSplitCurve(GPattern* spread, GOutlineList& list, int index);
+  // Ties every curve of `work` that replaced the member of `reference` at its position to that
+  // member and to its neighbours in `work`.
+  static void LinkReplacedCurves(const GOutlineList& work, const GOutlineList& reference);
+  // The new piece's outline: the members in order, then closed and finished with the lines of
+  // its straight edges.
+  static void BuildOutline(GOutlineSource* outline, const GOutlineList& members, GPattern* spread);
+  // The wedge an opening inserts, as a ply through opened a, opened b, b, a.
+  static void AddOpeningPly(GPattern* spread, GPoint* openedFirst, GPoint* openedSecond, GPoint* second,
+                            GPoint* first);
+  // Outer flag points at the wedge's corners, in the ply's order.
+  static void AddOpeningFlags(GPattern* spread, GPoint* openedFirst, GPoint* openedSecond, GPoint* second,
+                              GPoint* first);
+  // A new straight line a-b with its record in the new piece's layer.
+  static void AddLine(GPattern* spread, GPoint* a, GPoint* b);
+
+ private:
+  // The open outline list of the piece after its members, split into the part that stays and
+  // the part that moves (null entries in `work`, the old members in `reference`), with the
+  // opened points standing next to the cut points.
+  static void ArrangeOneCut(const GOutlineList& list, int side, int firstIndex, int secondIndex,
+                            GPoint* openedFirst, GPoint* openedSecond, GOutlineList& work,
+                            GOutlineList& reference);
+  // Replaces the curve next to a cut point on the side away from its opened point.
+  void KeepCurveBeside(GPattern* spread, GOutlineList& list, GPoint* cutPoint, GPoint* openedPoint);
+};
