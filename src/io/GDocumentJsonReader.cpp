@@ -20,7 +20,6 @@ void GDocumentJsonReader::Read(const Json& root, GDocument& document) {
 
 void GDocumentJsonReader::Document(const Json& root, GDocument& document) {
   GJsonExpect::Object(root, "");
-  GJsonExpect::OnlyKeys(root, "", {"format", "version", "layers", "currentLayer", "currentPiece"});
   if (GJsonExpect::Text(GJsonExpect::Field(root, "format", ""), "format") != GDocumentFormat::kName) {
     GJsonExpect::Fail("format", std::string("not a pattern document (expected \"") + GDocumentFormat::kName + "\")");
   }
@@ -30,6 +29,8 @@ void GDocumentJsonReader::Document(const Json& root, GDocument& document) {
     GJsonExpect::Fail("version", "version " + std::to_string(version) + " is newer than this program reads (" +
                                      std::to_string(GDocumentFormat::kVersion) + ")");
   }
+  // Format and version first: a newer file is told as such, not by the keys it may add.
+  GJsonExpect::OnlyKeys(root, "", {"format", "version", "layers", "currentLayer", "currentPiece"});
   const Json& layers = GJsonExpect::Array(GJsonExpect::Field(root, "layers", ""), "layers");
   if (layers.empty()) GJsonExpect::Fail("layers", "a document has at least one layer");
   for (size_t i = 0; i < layers.size(); ++i) {

@@ -263,6 +263,7 @@ TEST_F(RejectTest, BadTreesAreRefusedWithTheirPlace) {
       {"newer version",
        [&] {
          valid["version"] = 2;
+         valid["ownersNote"] = "a key of version 2";
          return std::string("version: version 2 is newer than this program reads (1)");
        }},
       {"pieces nested too deeply",
