@@ -73,8 +73,16 @@ void GHostSession::EndTool() {
   m_toolName.clear();
 }
 
-bool GHostSession::Restart(const std::string& toolName, std::string& error) {
-  return toolName.empty() || SelectTool(toolName, error);
+bool GHostSession::ChangeUnderTool(const std::function<void()>& change, std::string& error) {
+  const std::string tool = m_toolName;
+  EndTool();
+  change();
+  m_view.Refresh(1);
+  return tool.empty() || SelectTool(tool, error);
+}
+
+bool GHostSession::MakeCurrent(GPattern* piece, std::string& error) {
+  return ChangeUnderTool([this, piece] { m_document.SetCurrPattern(piece, 1); }, error);
 }
 
 bool GHostSession::Undo(std::string& error) {
@@ -83,11 +91,7 @@ bool GHostSession::Undo(std::string& error) {
     error = "nothing to undo";
     return false;
   }
-  const std::string tool = m_toolName;
-  EndTool();
-  undo->Undo();
-  m_view.Refresh(1);
-  return Restart(tool, error);
+  return ChangeUnderTool([undo] { undo->Undo(); }, error);
 }
 
 bool GHostSession::Redo(std::string& error) {
@@ -96,11 +100,7 @@ bool GHostSession::Redo(std::string& error) {
     error = "nothing to redo";
     return false;
   }
-  const std::string tool = m_toolName;
-  EndTool();
-  undo->Redo();
-  m_view.Refresh(1);
-  return Restart(tool, error);
+  return ChangeUnderTool([undo] { undo->Redo(); }, error);
 }
 
 void GHostSession::SetPointer(double x, double y) {

@@ -3,6 +3,7 @@
 // position, and the repaints the tools ask for (the tool's OnDraw runs as a desktop host
 // would run it). Application state is reset when a session starts and when it ends.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "host/document/GDocument.h"
 #include "render/GViewScene.h"
 
+class GPattern;
 class GTool;
 
 class GHostSession {
@@ -44,9 +46,12 @@ class GHostSession {
   GTool* Tool() const { return m_tool.get(); }
   const std::string& ToolName() const { return m_toolName; }
 
-  // Undo and redo of the last command; the active tool is ended before and started again
-  // after, as its picks refer to objects of the replaced document. False when there is
-  // nothing to undo (the state the session opened with stays) or to redo.
+  // Makes the piece current. The active tool is ended before and started again after, as
+  // its picks belong to the piece that was current.
+  bool MakeCurrent(GPattern* piece, std::string& error);
+  // Undo and redo of the last command, restarting the active tool likewise, as its picks
+  // refer to objects of the replaced document. False when there is nothing to undo (the
+  // state the session opened with stays) or to redo.
   bool Undo(std::string& error);
   bool Redo(std::string& error);
 
@@ -66,7 +71,8 @@ class GHostSession {
 
  private:
   void FitView();
-  bool Restart(const std::string& toolName, std::string& error);
+  // Ends the active tool, makes the change, repaints and starts the same tool again.
+  bool ChangeUnderTool(const std::function<void()>& change, std::string& error);
 
   GScriptedDialogs m_dialogs;
   GDocument m_document;

@@ -1,5 +1,6 @@
 #include "app/GScriptPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/GFileWriter.h"
@@ -12,6 +13,8 @@
 
 namespace {
 using Kind = GScriptEventKind;
+
+constexpr double kMaxDevice = 1e9;
 
 UINT ModifierKey(UINT flag) { return flag == MK_SHIFT ? VK_SHIFT : VK_CONTROL; }
 }  // namespace
@@ -90,9 +93,7 @@ bool GScriptPlayer::SelectPiece(const std::string& name, std::string& error) {
     error = "unknown piece \"" + name + "\" (pieces: " + GTargetResolver::PieceNames(document) + ")";
     return false;
   }
-  document.SetCurrPattern(piece, 1);
-  m_session.View().Refresh(1);
-  return true;
+  return m_session.MakeCurrent(piece, error);
 }
 
 bool GScriptPlayer::PlayMouse(const GScriptEvent& event, std::string& error) {
@@ -105,7 +106,9 @@ bool GScriptPlayer::PlayMouse(const GScriptEvent& event, std::string& error) {
   if (!GTargetResolver::Resolve(event.target, m_session.Document(), x, y, error)) return false;
   double dx, dy;
   m_session.View().GetGDC(nullptr)->GlobalToDevice(x, y, dx, dy);
-  const CPoint point(static_cast<int>(std::lround(dx)), static_cast<int>(std::lround(dy)));
+  // Far outside any window the device point is clamped; the global point stays exact.
+  auto device = [](double d) { return static_cast<int>(std::lround(std::clamp(d, -kMaxDevice, kMaxDevice))); };
+  const CPoint point(device(dx), device(dy));
   const GPoint gpt(x, y);
   const UINT flags = event.flags | m_session.GetHeldKeys();
   m_session.SetPointer(x, y);

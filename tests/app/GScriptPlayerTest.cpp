@@ -120,6 +120,22 @@ TEST_F(ScriptPlayerTest, SwitchingToolsExitsAndDeletesThePreviousOne) {
   EXPECT_EQ(session.Tool(), nullptr);
 }
 
+// A tool's picks belong to the piece that was current: changing the piece restarts the tool,
+// so that its cleanup never frees objects of another piece.
+TEST_F(ScriptPlayerTest, ChangingThePieceRestartsTheTool) {
+  ASSERT_TRUE(Play("tool test-recorder\npiece Skirt")) << error;
+  EXPECT_EQ(Log(), "new;enter;exit;deleted;new;enter;");
+  ASSERT_TRUE(Play("tool mirror\npiece Bodice\nclick A\npiece Skirt\nclick A\nclick B\npiece Sleeve\nexpect pieces 3"))
+      << error;
+  session.EndTool();
+  EXPECT_EQ(PieceCount(), 3u);
+}
+
+TEST_F(ScriptPlayerTest, TargetsFarOutsideTheViewAreDelivered) {
+  ASSERT_TRUE(Play("tool test-recorder\nzoom 1e200\nmove 1e150,-1e150")) << error;
+  EXPECT_NE(Log().find("move 0 1000000000,1000000000 1e+150,-1e+150;"), std::string::npos) << Log();
+}
+
 TEST_F(ScriptPlayerTest, DialogsTakeTheQueuedAnswers) {
   ASSERT_TRUE(Play("tool test-recorder\nanswer 3.5\nkey D")) << error;
   EXPECT_DOUBLE_EQ(RecorderTool::Value(), 3.5);
