@@ -1,8 +1,11 @@
 // A dialog service that answers from a queue, filled by a test or an event script. Each
 // answer is a text: "cancel" refuses the dialog; "ok" confirms it with its initial values;
 // "yes" and "no" answer questions; anything else is typed into a value dialog (a number or a
-// formula). A dialog with no answer queued is an error that the caller can read (and, in
-// batch mode, is confirmed with its initial values instead).
+// formula; the value editor showing two values and the grading increments editor take two,
+// "X;Y" or "X Y", the value editor also one for its first value alone; the grading copy dialog
+// its option word and factor, "OPTIONS FACTOR" or "OPTIONS"). A dialog with no answer queued
+// is an error that the caller can read (and, in batch mode, is confirmed with its initial
+// values instead).
 #pragma once
 #include <deque>
 #include <string>
@@ -26,10 +29,12 @@ class GScriptedDialogs : public GDialogService {
 
   int EditData(GLayer* layer, GData* value, GData* other) override;
   int MessageBox(const CString& text, const CString& caption, UINT type) override;
+  int FormulaNoEqualList(GData* first, GData* second, int kind) override;
+  int SewOutPCpyDlg(unsigned long& options, double& factor) override;
 
  protected:
   // The next answer, or false (and the dialog is logged as unexpected) when none is queued.
-  bool Next(const std::string& dialog, std::string& answer);
+  virtual bool Next(const std::string& dialog, std::string& answer);
   bool IsBatchDefault() const { return m_batchDefault; }
 
  private:

@@ -1,0 +1,37 @@
+// Plays one seeded random event sequence of one tool on one sample document and checks the
+// document after every event: its invariants, and after each command that records an undo
+// step, that undo restores the state the undo step replaces and redo the state after the
+// command, and that the document file saves and loads to the same text. A failure carries
+// the event script that reproduces it, shrunk where possible.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct RobustnessConfig {
+  std::string tool;
+  int document = 0;  // index into RobustnessRun::Documents()
+  std::uint64_t seed = 1;
+  int events = 200;
+  int shrinkBudget = 150;  // replays tried while shrinking a failure
+};
+
+struct RobustnessResult {
+  bool ok = true;
+  std::string failure;
+  std::vector<std::string> script;  // the events played, as script lines
+  int eventsPlayed = 0;
+  int commands = 0;  // commands that recorded an undo step
+};
+
+class RobustnessRun {
+ public:
+  static std::vector<std::string> Documents();
+  static RobustnessResult Run(const RobustnessConfig& config);
+  // Plays script lines (tool line included) with the same checks.
+  static RobustnessResult Replay(const std::vector<std::string>& lines, int document);
+  // A shorter script that still fails a check, within the replay budget.
+  static std::vector<std::string> Shrink(const std::vector<std::string>& lines, int document, int budget);
+  // The script as the text of a .vxs file, with a header naming seed and document.
+  static std::string ScriptText(const RobustnessConfig& config, const std::vector<std::string>& lines);
+};

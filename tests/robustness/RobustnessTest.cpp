@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "RobustnessRun.h"
+#include "framework/GToolRegistry.h"
+#include "tools/GToolCatalog.h"
+
+namespace {
+// The bounded budget of the test command; scripts/soak runs a larger one.
+int Budget(const char* variable, int fallback) {
+  const char* text = std::getenv(variable);
+  return text ? std::atoi(text) : fallback;
+}
+
+TEST(RobustnessTest, RandomEventSequencesKeepEveryToolsDocumentSound) {
+  GToolCatalog::RegisterAll();
+  const int sequences = Budget("VEXA_ROBUSTNESS_SEQUENCES", 12);
+  const int events = Budget("VEXA_ROBUSTNESS_EVENTS", 120);
+  int played = 0, commands = 0;
+  for (const std::string& tool : GToolRegistry::Names()) {
+    for (int document = 0; document < static_cast<int>(RobustnessRun::Documents().size()); ++document) {
+      for (int s = 0; s < sequences; ++s) {
+        RobustnessConfig config;
+        config.tool = tool;
+        config.document = document;
+        config.seed = 1000 + static_cast<std::uint64_t>(s) * 7919 + std::hash<std::string>{}(tool) % 1000;
+        config.events = events;
+        const RobustnessResult result = RobustnessRun::Run(config);
+        played += result.eventsPlayed;
+        commands += result.commands;
+        if (!result.ok) {
+          const std::string text = RobustnessRun::ScriptText(config, result.script);
+          std::ofstream(std::filesystem::temp_directory_path() / ("vexa-robustness-" + tool + ".vxs")) << text;
+          FAIL() << "tool " << tool << ", seed " << config.seed << ": " << result.failure << "\n" << text;
+        }
+      }
+    }
+  }
+  RecordProperty("events", played);
+  EXPECT_GT(played, 0);
+  EXPECT_GT(commands, 0) << "no random sequence completed a command";
+}
+}  // namespace

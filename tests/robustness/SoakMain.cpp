@@ -1,0 +1,43 @@
+// The soak run: random event sequences over every registered tool, for a given seed and a
+// given number of events; prints the seed and a replay script of the first failure.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "RobustnessRun.h"
+#include "framework/GToolRegistry.h"
+#include "tools/GToolCatalog.h"
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::cerr << "usage: vexa_soak SEED EVENTS [EVENTS_PER_SEQUENCE]\n";
+    return 2;
+  }
+  const std::uint64_t seed = std::strtoull(argv[1], nullptr, 10);
+  const long total = std::strtol(argv[2], nullptr, 10);
+  const int perSequence = argc > 3 ? std::atoi(argv[3]) : 200;
+  GToolCatalog::RegisterAll();
+  const auto tools = GToolRegistry::Names();
+  long played = 0, commands = 0, sequences = 0;
+  while (played < total) {
+    RobustnessConfig config;
+    config.tool = tools[static_cast<size_t>(sequences) % tools.size()];
+    config.document = static_cast<int>((sequences / static_cast<long>(tools.size())) % 2);
+    config.seed = seed + static_cast<std::uint64_t>(sequences);
+    config.events = perSequence;
+    const RobustnessResult result = RobustnessRun::Run(config);
+    played += result.eventsPlayed;
+    commands += result.commands;
+    ++sequences;
+    if (!result.ok) {
+      std::cout << "FAILED after " << played << " events: tool " << config.tool << ", seed " << config.seed << ": "
+                << result.failure << "\n"
+                << RobustnessRun::ScriptText(config, result.script);
+      return 1;
+    }
+  }
+  std::cout << "soak: seed " << seed << ", " << sequences << " sequences, " << played << " events, " << commands
+            << " commands checked with undo, redo and save: 1 passed, 0 failed\n";
+  return 0;
+}
