@@ -55,8 +55,8 @@ void GSampleDocument::AddSkirt(GDocument& document) {
   b.Outline({cfHem, cfWaist, sideWaist, hipCurve, hip, sideHem});
 }
 
-// Underarm line at y = 44, cap 14 cm high, 58 cm long, tapering to a 22 cm wrist whose
-// middle E ends the sleeve's centre line from the cap top B.
+// Underarm line at y = 44, cap 14 cm high (fuller at the back, on the right), 58 cm long,
+// tapering to a 22 cm wrist whose middle E ends the sleeve's centre line from the cap top B.
 void GSampleDocument::AddSleeve(GDocument& document) {
   GPieceBuilder b(document, "Sleeve", GCoordinate(80, 0));
   GPoint* frontUnderarm = b.Point("A", 0, 44);
@@ -66,10 +66,10 @@ void GSampleDocument::AddSleeve(GDocument& document) {
   GPoint* frontWrist = b.Point("F", 5, 0);
   GCurve* cap = b.Curve("cap", {{frontUnderarm, K},
                                 {b.FreePoint("c1", 4, 45), F},
-                                {b.FreePoint("c2", 8, 51.5), K},
+                                {b.FreePoint("c2", 8, 51), K},
                                 {b.FreePoint("B", 16, 58), K},
-                                {b.FreePoint("c3", 24, 51.5), K},
-                                {b.FreePoint("c4", 28, 45), F},
+                                {b.FreePoint("c3", 24.5, 51), K},
+                                {b.FreePoint("c4", 28.5, 46), F},
                                 {backUnderarm, K}});
   b.Outline({frontUnderarm, cap, backUnderarm, backWrist, wristMiddle, frontWrist});
 }
