@@ -11,7 +11,10 @@ using F = GSvgFormat;
 std::string DashArray(int style, double width) {
   auto scaled = [width](std::initializer_list<double> lengths) {
     std::string s;
-    for (double l : lengths) s += (s.empty() ? "" : " ") + F::Number(l * width);
+    for (double l : lengths) {
+      if (!s.empty()) s += ' ';
+      s += F::Number(l * width);
+    }
     return s;
   };
   switch (style) {
@@ -53,7 +56,10 @@ bool GSvgDC::PointList(const double* xs, const double* ys, int n, int min, std::
   for (int i = 0; i < n; ++i) {
     double dx, dy;
     if (!ToDevice(xs[i], ys[i], dx, dy)) return false;
-    list += (i ? " " : "") + F::Number(dx) + "," + F::Number(dy);
+    if (i) list += ' ';
+    list += F::Number(dx);
+    list += ',';
+    list += F::Number(dy);
   }
   return true;
 }
