@@ -1,0 +1,69 @@
+// The document engine's hot paths: a full evaluation, the start of a drag (the dependency
+// graph built), the drag path (one point moved, only its dependents evaluated) and the hit
+// test under the pointer.
+#include <benchmark/benchmark.h>
+
+#include "BenchSizes.h"
+#include "GSyntheticPattern.h"
+#include "host/document/GKinds.h"
+#include "host/document/GPattern.h"
+
+namespace {
+void AutoCreateAll(benchmark::State& state) {
+  GSyntheticPattern& pattern = GSyntheticPattern::OfScale(static_cast<int>(state.range(0)));
+  pattern.Session().ActivateWithoutUndo();
+  GDocument& document = pattern.Document();
+  int evaluated = 0;
+  for (auto _ : state) evaluated = document.AutoCreateAll().evaluated;
+  if (evaluated != pattern.RecordCount()) state.SkipWithError("not every record was evaluated");
+  state.counters["records"] = pattern.RecordCount();
+  state.counters["pieces"] = pattern.PieceCount();
+  state.counters["outline_points"] = pattern.OutlinePointCount();
+}
+BENCHMARK(AutoCreateAll)->Apply(AtEverySize);
+
+void InitProcessCreateAll(benchmark::State& state) {
+  GSyntheticPattern& pattern = GSyntheticPattern::OfScale(static_cast<int>(state.range(0)));
+  pattern.Session().ActivateWithoutUndo();
+  for (auto _ : state) pattern.Document().InitProcessCreateAll();
+}
+BENCHMARK(InitProcessCreateAll)->Apply(AtEverySize);
+
+void ProcessCreateAllAfterPointMove(benchmark::State& state) {
+  GSyntheticPattern& pattern = GSyntheticPattern::OfScale(static_cast<int>(state.range(0)));
+  pattern.Session().ActivateWithoutUndo();
+  GDocument& document = pattern.Document();
+  GPoint* point = pattern.DragPoint();
+  document.InitProcessCreateAll();
+  double step = 0.1;
+  int evaluated = 0;
+  for (auto _ : state) {
+    point->x += step;
+    step = -step;
+    evaluated = document.ProcessCreateAll(point).evaluated;
+  }
+  if (evaluated == 0) state.SkipWithError("the move reached no record");
+  state.counters["evaluated"] = evaluated;
+}
+BENCHMARK(ProcessCreateAllAfterPointMove)->Apply(AtEverySize);
+
+void FindObjectOnLargestPiece(benchmark::State& state) {
+  GSyntheticPattern& pattern = GSyntheticPattern::OfScale(static_cast<int>(state.range(0)));
+  pattern.Session().ActivateWithoutUndo();
+  GPattern* piece = pattern.LargestPiece();
+  GDC* gdc = pattern.Session().View().GetGDC(nullptr);
+  // Just off the middle of an outline edge: no point there, so every kind is weighed.
+  const std::vector<GPoint*> points = GSyntheticPattern::OutlinePoints(piece);
+  GPoint pointer((points[1]->x + points[2]->x) / 2, (points[1]->y + points[2]->y) / 2 + gdc->HitTolerance() / 2);
+  piece->LToG(gdc, pointer.x, pointer.y);
+  const long kinds = GKind::Point | GKind::Line | GKind::Curve;
+  GObject* found = nullptr;
+  for (auto _ : state) {
+    found = piece->FindObject(gdc, pointer.x, pointer.y, kinds, nullptr, nullptr);
+    benchmark::DoNotOptimize(found);
+  }
+  if (!found) state.SkipWithError("nothing under the pointer");
+  state.counters["objects"] = static_cast<double>(piece->GetObjects().size());
+}
+BENCHMARK(FindObjectOnLargestPiece)->Apply(AtEverySize);
+}  // namespace

@@ -1,0 +1,40 @@
+// A document with its design view and scripted dialogs for the benchmarks, and the driver
+// that feeds a tool mouse events at points given in the current piece's frame, with device
+// and global points as the command-line host computes them.
+#pragma once
+#include "host/dialogs/GScriptedDialogs.h"
+#include "host/document/GDesignView.h"
+#include "host/document/GDocument.h"
+#include "host/objects/GPoint.h"
+#include "platform/CPoint.h"
+#include "platform/Types.h"
+
+class GTool;
+
+class GBenchSession {
+ public:
+  GBenchSession();
+  GBenchSession(const GBenchSession&) = delete;
+  GBenchSession& operator=(const GBenchSession&) = delete;
+
+  GDocument& Document() { return m_document; }
+  GDesignView& View() { return m_view; }
+
+  // Makes this session's dialogs and document the application's, with a fresh undo history
+  // whose first snapshot is the document as it is now. Several sessions live side by side
+  // (one per document size); the benchmark that uses one activates it first.
+  void Activate();
+  // The same without the first snapshot, and with undo steps off (building documents).
+  void ActivateWithoutUndo();
+
+  void ClickLocal(GTool& tool, double lx, double ly);
+  void MoveLocal(GTool& tool, double lx, double ly);
+
+ private:
+  CPoint Device(double gx, double gy);
+  GPoint Global(double lx, double ly) const;
+
+  GScriptedDialogs m_dialogs;
+  GDocument m_document;
+  GDesignView m_view;
+};

@@ -1,0 +1,180 @@
+#include "GSyntheticPattern.h"
+
+#include <cmath>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "app/GPieceBuilder.h"
+#include "host/document/GLayer.h"
+#include "host/document/GPattern.h"
+#include "host/objects/GCurve.h"
+#include "host/objects/GPoint.h"
+#include "host/objects/GSource.h"
+#include "host/sources/GOutlineSource.h"
+#include "tools/GToolCatalog.h"
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+// Names built by appending (GCC 12 warns falsely on "text" + std::string at -O3).
+std::string Numbered(std::string text, const char* prefix, int number) {
+  text += prefix;
+  text += std::to_string(number);
+  return text;
+}
+
+CString SourceName(int unit, int index) { return CString(Numbered(Numbered("", "u", unit), " s", index).c_str()); }
+
+CString MirrorName(int unit, int index, int depth) {
+  return CString(Numbered(SourceName(unit, index).str(), " m", depth).c_str());
+}
+
+CString PointName(const char* prefix, int number) { return CString(Numbered("", prefix, number).c_str()); }
+}  // namespace
+
+GSyntheticPattern& GSyntheticPattern::OfScale(int scale) {
+  static std::map<int, std::unique_ptr<GSyntheticPattern>> documents;
+  std::unique_ptr<GSyntheticPattern>& entry = documents[scale];
+  if (!entry) entry = std::make_unique<GSyntheticPattern>(scale);
+  return *entry;
+}
+
+GSyntheticPattern::GSyntheticPattern(int scale) : m_scale(scale) {
+  GToolCatalog::RegisterAll();
+  for (int unit = 0; unit < scale; ++unit) {
+    GBenchSession workshop;
+    workshop.ActivateWithoutUndo();
+    BuildUnit(unit, workshop);
+    MoveIn(workshop.Document());
+  }
+  m_session.ActivateWithoutUndo();
+  Document().AutoCreateAll();
+  Document().SetCurrPattern(nullptr, 2);
+}
+
+void GSyntheticPattern::BuildUnit(int unit, GBenchSession& workshop) {
+  int index = 0;
+  for (int points : kSourcePoints) {
+    GPattern* piece = BuildSourcePiece(workshop.Document(), SourceName(unit, index), points);
+    for (int depth = 1; depth <= kChainLength; ++depth) {
+      piece = MirrorChainStep(workshop, piece, depth == 1);
+      piece->SetName(MirrorName(unit, index, depth));
+    }
+    ++index;
+  }
+}
+
+// An ellipse through the outline points; every other edge is a curve bulging out through a
+// free point, the others are straight.
+GPattern* GSyntheticPattern::BuildSourcePiece(GDocument& document, const CString& name, int points) {
+  GPieceBuilder build(document, name, GCoordinate(0, 0, 0));
+  const double rx = 12.0 + points / 4.0, ry = 20.0 + points / 4.0;
+  auto at = [&](double step, double bulge) {
+    const double angle = 2.0 * kPi * step / points;
+    return GPoint(bulge * rx * std::cos(angle), bulge * ry * std::sin(angle));
+  };
+  std::vector<GPoint*> corners;
+  for (int k = 0; k < points; ++k) {
+    const GPoint p = at(k, 1.0);
+    corners.push_back(build.Point(PointName("p", k), p.x, p.y));
+  }
+  std::vector<GObject*> outline;
+  for (int k = 0; k < points; k += 2) {
+    const GPoint f = at(k + 0.5, 1.04);
+    GPoint* free = build.FreePoint(PointName("f", k), f.x, f.y);
+    GCurve* curve = build.Curve(PointName("c", k),
+                                {{corners[k], GPieceBuilder::kKey}, {free, GPieceBuilder::kFree},
+                                 {corners[k + 1], GPieceBuilder::kKey}});
+    outline.insert(outline.end(), {corners[k], curve, corners[k + 1]});
+  }
+  GPattern* piece = build.Outline(outline);
+  PlaceInNextCell(piece);
+  return piece;
+}
+
+GMirrorCommand GSyntheticPattern::CommandFor(GPattern* piece, bool fromFirstPoint) {
+  const std::vector<GPoint*> points = OutlinePoints(piece);
+  const int n = static_cast<int>(points.size());
+  const int i = fromFirstPoint ? 0 : n / 4;
+  const int j = i + n / 2;
+  const GPoint* middle = points[static_cast<size_t>((i + j) / 2)];
+  // Halfway from the chord's midpoint to the middle point of the kept half.
+  const GPoint chordMiddle((points[i]->x + points[j]->x) / 2, (points[i]->y + points[j]->y) / 2);
+  const GPoint inside((chordMiddle.x + middle->x) / 2, (chordMiddle.y + middle->y) / 2);
+  return GMirrorCommand(piece, points[static_cast<size_t>(i)], points[static_cast<size_t>(j)], inside);
+}
+
+GPattern* GSyntheticPattern::MirrorChainStep(GBenchSession& workshop, GPattern* piece, bool fromFirstPoint) {
+  GPattern* mirrored = CommandFor(piece, fromFirstPoint).Play(workshop);
+  if (!mirrored) throw std::runtime_error(std::string("the mirror tool made no piece from ").append(piece->GetName().str()));
+  PlaceInNextCell(mirrored);
+  return mirrored;
+}
+
+void GSyntheticPattern::MoveIn(GDocument& from) {
+  GLayer* source = from.GetTopLayer();
+  std::vector<GObject*> entries;
+  source->ForEachOwned([&entries](GObject* o) { entries.push_back(o); });
+  from.SetCurrPattern(nullptr, 2);
+  for (GObject* o : entries) {
+    source->RemoveObject(o);
+    if (!Document().GetTopLayer()->AddObject(o)) throw std::runtime_error("a unit's piece or record was refused");
+  }
+}
+
+void GSyntheticPattern::PlaceInNextCell(GPattern* piece) {
+  const int column = m_cells % kCellsPerRow, row = m_cells / kCellsPerRow;
+  piece->SetCoordinate(GCoordinate(column * kCellSize, row * kCellSize, 0));
+  ++m_cells;
+}
+
+std::vector<GPoint*> GSyntheticPattern::OutlinePoints(GPattern* piece) {
+  std::vector<GPoint*> points;
+  GOutlineSource* record = piece ? piece->GetOutlineSource() : nullptr;
+  if (!record) return points;
+  for (int k = 0; k < record->GetSrcCount(); ++k) {
+    GObject* entry = record->GetAtSrc(k);
+    if (entry->Is<GPoint>()) points.push_back(static_cast<GPoint*>(entry));
+  }
+  if (points.size() > 1 && points.front() == points.back()) points.pop_back();
+  return points;
+}
+
+GPattern* GSyntheticPattern::Piece(const CString& name) {
+  for (GPattern* piece : Document().GetTopLayer()->GetPatterns()) {
+    if (piece->GetName() == name) return piece;
+  }
+  throw std::runtime_error(std::string("the synthetic document has no piece ").append(name.str()));
+}
+
+GPattern* GSyntheticPattern::LargestPiece() {
+  GPattern* largest = nullptr;
+  for (GPattern* piece : Document().GetTopLayer()->GetPatterns()) {
+    if (!largest || piece->GetObjects().size() > largest->GetObjects().size()) largest = piece;
+  }
+  return largest;
+}
+
+GPoint* GSyntheticPattern::DragPoint() {
+  const std::vector<GPoint*> points = OutlinePoints(Piece(SourceName(0, 0)));
+  return points[points.size() / 2];
+}
+
+GMirrorCommand GSyntheticPattern::FirstMirror() { return CommandFor(Piece(SourceName(0, 0)), true); }
+
+int GSyntheticPattern::RecordCount() {
+  int records = 0;
+  for (GLayer* layer : Document().GetAllLayers()) {
+    layer->ForEachOwned([&records](GObject* o) { records += o->Is<GSource>() ? 1 : 0; });
+  }
+  return records;
+}
+
+int GSyntheticPattern::PieceCount() { return static_cast<int>(Document().GetTopLayer()->GetPatterns().size()); }
+
+int GSyntheticPattern::OutlinePointCount() {
+  int points = 0;
+  for (GPattern* piece : Document().GetTopLayer()->GetPatterns()) points += static_cast<int>(OutlinePoints(piece).size());
+  return points;
+}

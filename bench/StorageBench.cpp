@@ -1,0 +1,73 @@
+// Storage: an undo snapshot stored and loaded (the document's archive serialisation in
+// memory), and the document file saved and loaded.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "BenchSizes.h"
+#include "GSyntheticPattern.h"
+#include "io/GDocumentFile.h"
+#include "platform/CMemFile.h"
+#include "support/CUndoManage.h"
+
+namespace {
+std::string FilePath(int scale) {
+  return (std::filesystem::temp_directory_path() / ("vexa-bench-" + std::to_string(scale) + ".json")).string();
+}
+
+void UndoSnapshotStore(benchmark::State& state) {
+  GSyntheticPattern& pattern = GSyntheticPattern::OfScale(static_cast<int>(state.range(0)));
+  pattern.Session().ActivateWithoutUndo();
+  CMemFile snapshot;
+  for (auto _ : state) GetUndoManage()->Store(&snapshot);
+  state.counters["bytes"] = static_cast<double>(snapshot.GetLength());
+}
+BENCHMARK(UndoSnapshotStore)->Apply(AtEverySize);
+
+void UndoSnapshotLoad(benchmark::State& state) {
+  GSyntheticPattern& pattern = GSyntheticPattern::OfScale(static_cast<int>(state.range(0)));
+  pattern.Session().ActivateWithoutUndo();
+  CMemFile snapshot;
+  GetUndoManage()->Store(&snapshot);
+  const int records = pattern.RecordCount();
+  for (auto _ : state) GetUndoManage()->Load(&snapshot);
+  if (pattern.RecordCount() != records) state.SkipWithError("the snapshot did not load back whole");
+}
+BENCHMARK(UndoSnapshotLoad)->Apply(AtEverySize);
+
+void FileSave(benchmark::State& state) {
+  const int scale = static_cast<int>(state.range(0));
+  GSyntheticPattern& pattern = GSyntheticPattern::OfScale(scale);
+  pattern.Session().ActivateWithoutUndo();
+  const std::string path = FilePath(scale);
+  GDocumentFileResult saved;
+  for (auto _ : state) {
+    saved = GDocumentFile::Save(path, pattern.Document());
+    if (!saved) break;
+  }
+  if (!saved) state.SkipWithError(saved.error.c_str());
+  std::error_code error;
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path, error));
+  std::filesystem::remove(path, error);
+}
+BENCHMARK(FileSave)->Apply(AtEverySize);
+
+void FileLoad(benchmark::State& state) {
+  const int scale = static_cast<int>(state.range(0));
+  GSyntheticPattern& pattern = GSyntheticPattern::OfScale(scale);
+  pattern.Session().ActivateWithoutUndo();
+  const std::string path = FilePath(scale);
+  const int records = pattern.RecordCount();
+  GDocumentFileResult result = GDocumentFile::Save(path, pattern.Document());
+  for (auto _ : state) {
+    if (!result) break;
+    result = GDocumentFile::Load(path, pattern.Document());
+  }
+  if (!result) state.SkipWithError(result.error.c_str());
+  if (pattern.RecordCount() != records) state.SkipWithError("the file did not load back whole");
+  std::error_code error;
+  std::filesystem::remove(path, error);
+}
+BENCHMARK(FileLoad)->Apply(AtEverySize);
+}  // namespace

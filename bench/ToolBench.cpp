@@ -1,0 +1,57 @@
+// The tools from events: one complete mirror command (picks, the new piece, the full
+// evaluation and the undo step), and a mouse move of the mirror tool between its two axis
+// picks (hit test, cursor, rubber band drawn).
+#include <benchmark/benchmark.h>
+
+#include "BenchSizes.h"
+#include "GSyntheticPattern.h"
+#include "framework/GToolRegistry.h"
+#include "host/document/GPattern.h"
+#include "host/toolbase/GTool.h"
+
+namespace {
+void MirrorCommand(benchmark::State& state) {
+  GSyntheticPattern& pattern = GSyntheticPattern::OfScale(static_cast<int>(state.range(0)));
+  pattern.Session().Activate();
+  GDocument& document = pattern.Document();
+  const GMirrorCommand command = pattern.FirstMirror();
+  for (auto _ : state) {
+    GPattern* made = command.Play(pattern.Session());
+    state.PauseTiming();
+    if (!made) {
+      state.SkipWithError("the mirror command made no piece");
+      break;
+    }
+    document.DeleteWithDependents(made);
+    state.ResumeTiming();
+  }
+  pattern.Session().ActivateWithoutUndo();
+}
+BENCHMARK(MirrorCommand)->Apply(AtEverySize);
+
+void MirrorMouseMove(benchmark::State& state) {
+  GSyntheticPattern& pattern = GSyntheticPattern::OfScale(static_cast<int>(state.range(0)));
+  GBenchSession& session = pattern.Session();
+  session.ActivateWithoutUndo();
+  GPattern* piece = pattern.LargestPiece();
+  pattern.Document().SetCurrPattern(piece, 2);
+  std::unique_ptr<GTool> tool = GToolRegistry::Create("mirror", &pattern.Document(), &session.View());
+  tool->Enter();
+  const std::vector<GPoint*> points = GSyntheticPattern::OutlinePoints(piece);
+  session.ClickLocal(*tool, points[0]->x, points[0]->y);
+  if (tool->IsIdeal()) state.SkipWithError("the first axis pick was not taken");
+  // Back and forth between an outline point and the inside of the piece.
+  const GPoint targets[2] = {*points[points.size() / 3], GPoint(0, 0)};
+  GDC screen;
+  int k = 0;
+  for (auto _ : state) {
+    const GPoint& target = targets[k];
+    k = 1 - k;
+    session.MoveLocal(*tool, target.x, target.y);
+    tool->OnDraw(&screen);
+  }
+  tool->Exit();
+  pattern.Document().SetCurrPattern(nullptr, 2);
+}
+BENCHMARK(MirrorMouseMove)->Apply(AtEverySize);
+}  // namespace
