@@ -17,8 +17,8 @@ int Budget(const char* variable, int fallback) {
 
 TEST(RobustnessTest, RandomEventSequencesKeepEveryToolsDocumentSound) {
   GToolCatalog::RegisterAll();
-  const int sequences = Budget("VEXA_ROBUSTNESS_SEQUENCES", 12);
-  const int events = Budget("VEXA_ROBUSTNESS_EVENTS", 120);
+  const int sequences = Budget("VEXA_ROBUSTNESS_SEQUENCES", 50);
+  const int events = Budget("VEXA_ROBUSTNESS_EVENTS", 200);
   int played = 0, commands = 0;
   for (const std::string& tool : GToolRegistry::Names()) {
     for (int document = 0; document < static_cast<int>(RobustnessRun::Documents().size()); ++document) {

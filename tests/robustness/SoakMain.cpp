@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "RobustnessRun.h"
 #include "framework/GToolRegistry.h"
@@ -11,14 +12,14 @@
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::cerr << "usage: vexa_soak SEED EVENTS [EVENTS_PER_SEQUENCE]\n";
+    std::cerr << "usage: vexa_soak SEED EVENTS [EVENTS_PER_SEQUENCE [TOOL]]\n";
     return 2;
   }
   const std::uint64_t seed = std::strtoull(argv[1], nullptr, 10);
   const long total = std::strtol(argv[2], nullptr, 10);
   const int perSequence = argc > 3 ? std::atoi(argv[3]) : 200;
   GToolCatalog::RegisterAll();
-  const auto tools = GToolRegistry::Names();
+  const auto tools = argc > 4 ? std::vector<std::string>{argv[4]} : GToolRegistry::Names();
   long played = 0, commands = 0, sequences = 0;
   while (played < total) {
     RobustnessConfig config;
