@@ -58,6 +58,12 @@ bool GPatBaseTool::SelectOtherPattern(const CPtrArray& picks, const GPoint& gpt,
   if (!layer) return true;  // no top layer: the click is ignored
   GObject* found = layer->FindObject(ViewGDC(), gpt.x, gpt.y, GKind::Pattern, nullptr, nullptr);
   if (!found || !found->Is<GPattern>() || found == CurrPattern()) return false;
+  if (GPattern* current = CurrPattern()) {
+    const GPoint local = ToPieceLocal(gpt);
+    if (current->PtIsIn(local.x, local.y) || FindPieceObject(gpt, GKind::Point | GKind::Line | GKind::Curve)) {
+      return false;
+    }
+  }
   m_pDoc->SetCurrPattern(static_cast<GPattern*>(found), 2);
   if (searchLayer) GLayer::MsgPatternSelected();
   Refresh(1);
@@ -125,6 +131,12 @@ GOutline* GPatBaseTool::ChooseSide(GOutline* half1, GOutline* half2, const GPoin
 }
 
 void GPatBaseTool::ExitPickList(CPtrArray& picks) {
+  FreeTemporaries(picks);
+  m_pView->m_FlashLineManage.RemoveAll();
+  Refresh(1);
+}
+
+void GPatBaseTool::FreeTemporaries(CPtrArray& picks) {
   GPattern* piece = CurrPattern();
   const int n = picks.GetSize();
   for (int i = 0; i < n; ++i) {
@@ -136,8 +148,6 @@ void GPatBaseTool::ExitPickList(CPtrArray& picks) {
     delete entry;
   }
   picks.SetSize(0, -1);
-  m_pView->m_FlashLineManage.RemoveAll();
-  Refresh(1);
 }
 
 int GPatBaseTool::FinishNewPattern(GPattern* source, GPattern* piece, GOutlineSource* record, const CString& name) {

@@ -34,7 +34,9 @@ class GPatBaseTool : public GBaseTool {
   int IsLayerToolUsable() const;
 
   // With an empty pick list in view state 2, a click on another piece of `searchLayer` (the
-  // top layer when null) makes it current; true when the click was consumed that way.
+  // top layer when null) makes it current; true when the click was consumed that way. A click
+  // that also lies on the current piece (inside it or on one of its objects) stays with it, so
+  // that a piece placed over its source does not hide the source's points.
   bool SelectOtherPattern(const CPtrArray& picks, const GPoint& gpt, GLayer* searchLayer = nullptr);
   // The event point in the current piece's coordinates.
   GPoint ToPieceLocal(const GPoint& gpt) const;
@@ -56,6 +58,8 @@ class GPatBaseTool : public GBaseTool {
   // Frees every entry the current piece's layer does not hold, each exactly once, empties
   // the list, clears the highlight and repaints.
   void ExitPickList(CPtrArray& picks);
+  // The freeing part of ExitPickList alone (destructors: a tool deleted mid-sequence).
+  void FreeTemporaries(CPtrArray& picks);
   // Ends a command that made a new piece: AddNewPattern, then document modified, records
   // evaluated, undo step recorded, layer messages posted. Returns 1.
   int FinishNewPattern(GPattern* source, GPattern* piece, GOutlineSource* record, const CString& name);

@@ -147,12 +147,12 @@ int SpliceOutline(GPattern* piece, GObject* inserted, GPoint* reference, GPoint*
     AddIfGiven(spliced, before);
     spliced.items.Add(from);
   }
-  GOutlineList reference_list;
+  GOutlineList referenceList;
   for (int k = 0; k < spliced.GetSize(); ++k) {
     GObject* entry = spliced.At(k);
     if (entry == before && beforeBase) entry = beforeBase;
     if (entry == after && afterBase) entry = afterBase;
-    reference_list.items.Add(entry);
+    referenceList.items.Add(entry);
   }
   if (rf == 1) {
     const int f = IndexInOutline(spliced, from);
@@ -162,19 +162,23 @@ int SpliceOutline(GPattern* piece, GObject* inserted, GPoint* reference, GPoint*
     const int e = IndexInOutline(spliced, to);
     ReplaceCutCurve(spliced, t <= 0 ? e + 1 : e - 1, piece);
   }
+  RelinkChangedCurves(spliced, referenceList);
   const int m = spliced.GetSize();
-  for (int k = 0; k < m; ++k) {
-    GObject* entry = spliced.At(k);
-    if (!entry || !entry->Is<GCurve>() || entry == reference_list.At(k)) continue;
-    GCurveSource* curve = static_cast<GCurve*>(entry)->GetCurveSource();
-    GObject* base = reference_list.At(k);
-    if (curve && base && base->Is<GCurve>()) {
-      curve->SetLinkObject(static_cast<GCurve*>(base), spliced.At((k - 1 + m) % m), spliced.At((k + 1) % m));
-    }
-  }
   record->RemoveAll();
   for (int k = 0; k < m; ++k) record->Add(spliced.At(k));
   return 1;
+}
+
+void RelinkChangedCurves(const GOutlineList& made, const GOutlineList& reference) {
+  const int n = made.GetSize();
+  for (int k = 0; k < n && k < reference.GetSize(); ++k) {
+    GObject* entry = made.At(k);
+    GObject* base = reference.At(k);
+    if (!entry || entry == base || !entry->Is<GCurve>() || !base || !base->Is<GCurve>()) continue;
+    if (GCurveSource* curve = static_cast<GCurve*>(entry)->GetCurveSource()) {
+      curve->SetLinkObject(static_cast<GCurve*>(base), made.At((k - 1 + n) % n), made.At((k + 1) % n));
+    }
+  }
 }
 
 void RemoveRepeatedParents(GOutlineSource* record) {

@@ -23,6 +23,9 @@ int FindOutlineNeighbours(GObject* object, GPoint* point, GObject** previous, GO
 // the ends are replaced by copies bounded by their new neighbours. 0 leaves the outline alone.
 int SpliceOutline(GPattern* piece, GObject* inserted, GPoint* reference, GPoint* from, GPoint* to, GObject* before,
                   GObject* after, GObject* beforeBase, GObject* afterBase);
+// Links every curve of `made` that differs from the entry at the same index of `reference`
+// to that entry (its base curve), bounded by its neighbours in `made` (taken cyclically).
+void RelinkChangedCurves(const GOutlineList& made, const GOutlineList& reference);
 // Removes each parent that is the same object as the one before it.
 void RemoveRepeatedParents(GOutlineSource* record);
 // Closes the record's list, removes repeats, adds every member to the layer and joins each

@@ -168,13 +168,3 @@ void GToolTransPattern::CopySplitCurves(const GDartTransferLayout& layout, GLaye
   }
 }
 
-void GToolTransPattern::RelinkChangedCurves(const GOutlineList& outline, const GOutlineList& reference) {
-  const int n = outline.GetSize();
-  for (int j = 0; j < n; ++j) {
-    GObject* entry = outline.At(j);
-    GObject* base = reference.At(j);
-    if (entry == base || !entry->Is<GCurve>() || !base->Is<GCurve>()) continue;
-    static_cast<GCurve*>(entry)->GetCurveSource()->SetLinkObject(static_cast<GCurve*>(base),
-                                                                  outline.At((j + n - 1) % n), outline.At((j + 1) % n));
-  }
-}

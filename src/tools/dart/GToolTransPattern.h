@@ -52,8 +52,6 @@ class GToolTransPattern : public GPatBaseTool {
   static void CopySplitCurves(const GDartTransferLayout& layout, GLayer* top, GPattern* piece,
                               std::vector<GObject*>& moved);
   static void AddCurveWithRecord(GPattern* piece, GCurve* curve);
-  // Each curve that replaced a member refers to that member and to its new neighbours.
-  static void RelinkChangedCurves(const GOutlineList& outline, const GOutlineList& reference);
 
   CPtrArray m_picks;
 };

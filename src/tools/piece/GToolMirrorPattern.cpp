@@ -22,7 +22,11 @@ GOutline* AsOutline(void* entry) { return static_cast<GOutline*>(entry); }
 
 GToolMirrorPattern::GToolMirrorPattern(GDocument* pDoc, GDesignView* pView) : GPatBaseTool(pDoc, pView) {}
 
-GToolMirrorPattern::~GToolMirrorPattern() = default;
+GToolMirrorPattern::~GToolMirrorPattern() {
+  // The view's highlight may name a half: it goes before the halves do.
+  if (!m_picks.IsEmpty() && m_pView) m_pView->m_FlashLineManage.RemoveAll();
+  FreeTemporaries(m_picks);
+}
 
 void GToolMirrorPattern::Enter() { m_picks.SetSize(0, -1); }
 
@@ -181,15 +185,8 @@ int GToolMirrorPattern::AddToDocument() {
   };
   if (sa == 1) replaceSplitCurve(a);
   if (sb == 1) replaceSplitCurve(b);
+  RelinkChangedCurves(kept, reference);
   const int size = kept.GetSize();
-  for (int k = 0; k < size; ++k) {
-    GObject* entry = kept.At(k);
-    if (!entry->Is<GCurve>() || entry == reference.At(k)) continue;
-    GObject* base = reference.At(k);
-    if (!base->Is<GCurve>()) continue;
-    static_cast<GCurve*>(entry)->GetCurveSource()->SetLinkObject(
-        static_cast<GCurve*>(base), kept.At((k - 1 + size) % size), kept.At((k + 1) % size));
-  }
   for (int k = 0; k < size; ++k) outline->Add(kept.At(k));
   FinishOutlineRecord(outline, mirrored);
   return FinishNewPattern(piece, mirrored, outline, "镜像");

@@ -12,6 +12,8 @@
 #include "support/ToolFixture.h"
 #include "tools/piece/GToolMirrorPattern.h"
 
+#include <memory>
+
 namespace {
 class MirrorTest : public ToolFixture {
  protected:
@@ -179,6 +181,29 @@ TEST_F(MirrorTest, FirstClickOnAnotherPieceOnlySelectsIt) {
   doc.SetCurrPattern(piece, 2);
   ClickAt(tool, 200, 0);
   EXPECT_EQ(doc.GetCurrPattern(), piece);
+}
+
+TEST_F(MirrorTest, AClickOnTheCurrentPieceUnderANewerPieceStaysAPick) {
+  tool.Enter();
+  Click(tool, "a");
+  Click(tool, "d");
+  ClickLocal(tool, 10, 15);
+  ASSERT_EQ(PieceCount(), 2);  // the mirrored piece lies 2 cm off, over the source
+  doc.SetCurrPattern(piece, 2);
+  Click(tool, "b");
+  EXPECT_EQ(doc.GetCurrPattern(), piece);
+  EXPECT_EQ(tool.GetPicks().GetSize(), GToolMirrorPattern::kFirstPoint);
+}
+
+TEST_F(MirrorTest, DeletedMidSequenceFreesItsTemporaries) {
+  auto midway = std::make_unique<GToolMirrorPattern>(&doc, &view);
+  midway->Enter();
+  Click(*midway, "a");
+  Click(*midway, "d");
+  MoveLocal(*midway, 10, 15);
+  midway.reset();  // the halves and the cursor point go with it (sanitizer build)
+  EXPECT_EQ(view.m_FlashLineManage.IsEmpty(), 1);
+  EXPECT_TRUE(piece->HasObject(a));
 }
 
 TEST_F(MirrorTest, CursorAndFeedback) {
