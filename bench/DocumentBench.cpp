@@ -35,6 +35,7 @@ void ProcessCreateAllAfterPointMove(benchmark::State& state) {
   GDocument& document = pattern.Document();
   GPoint* point = pattern.DragPoint();
   document.InitProcessCreateAll();
+  const double home = point->x;
   double step = 0.1;
   int evaluated = 0;
   for (auto _ : state) {
@@ -42,6 +43,8 @@ void ProcessCreateAllAfterPointMove(benchmark::State& state) {
     step = -step;
     evaluated = document.ProcessCreateAll(point).evaluated;
   }
+  point->x = home;
+  document.ProcessCreateAll(point);
   if (evaluated == 0) state.SkipWithError("the move reached no record");
   state.counters["evaluated"] = evaluated;
 }

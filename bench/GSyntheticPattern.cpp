@@ -31,6 +31,8 @@ CString MirrorName(int unit, int index, int depth) {
 }
 
 CString PointName(const char* prefix, int number) { return CString(Numbered("", prefix, number).c_str()); }
+
+CString DartName(int unit) { return CString(Numbered("", "u", unit).append(" dart").c_str()); }
 }  // namespace
 
 GSyntheticPattern& GSyntheticPattern::OfScale(int scale) {
@@ -58,11 +60,13 @@ void GSyntheticPattern::BuildUnit(int unit, GBenchSession& workshop) {
   for (int points : kSourcePoints) {
     GPattern* piece = BuildSourcePiece(workshop.Document(), SourceName(unit, index), points);
     for (int depth = 1; depth <= kChainLength; ++depth) {
-      piece = MirrorChainStep(workshop, piece, depth == 1);
+      piece = PlayInUnit(workshop, MirrorCommand(piece, depth == 1));
       piece->SetName(MirrorName(unit, index, depth));
     }
     ++index;
   }
+  GPattern* bodice = BuildDartPiece(workshop.Document(), DartName(unit));
+  PlayInUnit(workshop, DartTransferCommand(bodice));
 }
 
 // An ellipse through the outline points; every other edge is a curve bulging out through a
@@ -93,7 +97,34 @@ GPattern* GSyntheticPattern::BuildSourcePiece(GDocument& document, const CString
   return piece;
 }
 
-GMirrorCommand GSyntheticPattern::CommandFor(GPattern* piece, bool fromFirstPoint) {
+// A bodice (as in the dart-transfer tests, twice the size): the dart H with legs L1, L2 in the
+// bottom edge, curved top and side seam, and the point S on the side seam where the dart goes.
+GPattern* GSyntheticPattern::BuildDartPiece(GDocument& document, const CString& name) {
+  constexpr double K = GPieceBuilder::kKey, F = GPieceBuilder::kFree;
+  GPieceBuilder build(document, name, GCoordinate(0, 0, 0));
+  GPoint* p2 = build.Point("P2", 40, 60);
+  GPoint* p3 = build.Point("P3", 0, 60);
+  GPoint* p0 = build.Point("P0", 0, 0);
+  GPoint* l1 = build.Point("L1", 16, 0);
+  GPoint* h = build.Point("H", 20, 20);
+  GPoint* l2 = build.Point("L2", 24, 0);
+  GPoint* p1 = build.Point("P1", 40, 0);
+  GCurve* top = build.Curve("top", {{p2, K}, {build.FreePoint("t1", 20, 66), F}, {p3, K}});
+  GCurve* side = build.Curve("side", {{p1, K}, {build.FreePoint("s1", 46, 30), F}, {p2, K}});
+  GPoint* s = build.Point("S", 48, 20);
+  side->MapPoint(&s->x, &s->y);
+  GPattern* piece = build.Outline({p2, top, p3, p0, l1, h, l2, p1, side});
+  PlaceInNextCell(piece);
+  return piece;
+}
+
+GToolCommand GSyntheticPattern::DartTransferCommand(GPattern* piece) {
+  std::vector<GToolCommand::Event> clicks;
+  for (const char* name : {"H", "L1", "L2", "S"}) clicks.push_back(GToolCommand::Click(*NamedPoint(piece, name)));
+  return GToolCommand("dart-transfer", piece, clicks);
+}
+
+GToolCommand GSyntheticPattern::MirrorCommand(GPattern* piece, bool fromFirstPoint) {
   const std::vector<GPoint*> points = OutlinePoints(piece);
   const int n = static_cast<int>(points.size());
   const int i = fromFirstPoint ? 0 : n / 4;
@@ -102,14 +133,17 @@ GMirrorCommand GSyntheticPattern::CommandFor(GPattern* piece, bool fromFirstPoin
   // Halfway from the chord's midpoint to the middle point of the kept half.
   const GPoint chordMiddle((points[i]->x + points[j]->x) / 2, (points[i]->y + points[j]->y) / 2);
   const GPoint inside((chordMiddle.x + middle->x) / 2, (chordMiddle.y + middle->y) / 2);
-  return GMirrorCommand(piece, points[static_cast<size_t>(i)], points[static_cast<size_t>(j)], inside);
+  return GToolCommand("mirror", piece,
+                      {GToolCommand::Click(*points[static_cast<size_t>(i)]),
+                       GToolCommand::Click(*points[static_cast<size_t>(j)]), GToolCommand::Move(inside),
+                       GToolCommand::Click(inside)});
 }
 
-GPattern* GSyntheticPattern::MirrorChainStep(GBenchSession& workshop, GPattern* piece, bool fromFirstPoint) {
-  GPattern* mirrored = CommandFor(piece, fromFirstPoint).Play(workshop);
-  if (!mirrored) throw std::runtime_error(std::string("the mirror tool made no piece from ").append(piece->GetName().str()));
-  PlaceInNextCell(mirrored);
-  return mirrored;
+GPattern* GSyntheticPattern::PlayInUnit(GBenchSession& workshop, const GToolCommand& command) {
+  GPattern* made = command.Play(workshop);
+  if (!made) throw std::runtime_error("a tool command of the synthetic document made no piece");
+  PlaceInNextCell(made);
+  return made;
 }
 
 void GSyntheticPattern::MoveIn(GDocument& from) {
@@ -161,7 +195,16 @@ GPoint* GSyntheticPattern::DragPoint() {
   return points[points.size() / 2];
 }
 
-GMirrorCommand GSyntheticPattern::FirstMirror() { return CommandFor(Piece(SourceName(0, 0)), true); }
+GToolCommand GSyntheticPattern::FirstMirror() { return MirrorCommand(Piece(SourceName(0, 0)), true); }
+
+GToolCommand GSyntheticPattern::DartTransfer() { return DartTransferCommand(Piece(DartName(0))); }
+
+GPoint* GSyntheticPattern::NamedPoint(GPattern* piece, const char* name) {
+  for (GObject* o : piece->GetObjects()) {
+    if (o->Is<GPoint>() && o->GetName() == CString(name)) return static_cast<GPoint*>(o);
+  }
+  throw std::runtime_error(std::string("the synthetic piece has no point ").append(name));
+}
 
 int GSyntheticPattern::RecordCount() {
   int records = 0;

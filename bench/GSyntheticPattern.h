@@ -1,16 +1,17 @@
 // Synthetic pattern documents for the benchmarks: `scale` units of about 1,000 derivation
 // records each. A unit holds pieces with curved outlines, each followed by a chain of
 // mirrored pieces made by the mirror tool from events (the piece mirrored, then the mirror
-// mirrored, and so on). A unit is built in a document of its own and its pieces are then
-// moved into the size set, so that building the large document does not repeat the tool's
-// full evaluation of a growing document some 1,000 times. Each piece lies in a grid cell
-// of its own, so that a click on the current piece never lands on another piece.
+// mirrored, and so on), and a bodice whose dart the dart-transfer tool moves into the side
+// seam. A unit is built in a document of its own and its pieces are then moved into the size
+// set, so that building the large document does not repeat the tools' full evaluation of a
+// growing document some 1,000 times. Each piece lies in a grid cell of its own, so that a
+// click on the current piece never lands on another piece.
 #pragma once
 #include <memory>
 #include <vector>
 
 #include "GBenchSession.h"
-#include "GMirrorCommand.h"
+#include "GToolCommand.h"
 #include "platform/CString.h"
 
 class GPattern;
@@ -38,8 +39,9 @@ class GSyntheticPattern {
   GPattern* LargestPiece();
   // The point whose move reaches furthest: an axis point of the first chain of unit 0.
   GPoint* DragPoint();
-  // The first mirror command of unit 0, to be played again.
-  GMirrorCommand FirstMirror();
+  // The first mirror command of unit 0, and its dart transfer, to be played again.
+  GToolCommand FirstMirror();
+  GToolCommand DartTransfer();
 
   int RecordCount();
   int PieceCount();
@@ -51,15 +53,20 @@ class GSyntheticPattern {
  private:
   void BuildUnit(int unit, GBenchSession& workshop);
   GPattern* BuildSourcePiece(GDocument& document, const CString& name, int points);
-  // Mirrors the piece across the chord between two of its outline points, half an outline
-  // apart, keeping the half that holds the outline's middle stretch between them.
-  GPattern* MirrorChainStep(GBenchSession& workshop, GPattern* piece, bool fromFirstPoint);
+  GPattern* BuildDartPiece(GDocument& document, const CString& name);
   // Moves everything the top layer of `from` holds (pieces and their outline records) to
   // the size set's top layer.
   void MoveIn(GDocument& from);
-  static GMirrorCommand CommandFor(GPattern* piece, bool fromFirstPoint);
+  // Mirrors the piece across the chord between two of its outline points, half an outline
+  // apart (from the first point, or from a quarter of the way round), keeping the half that
+  // holds the stretch of outline between them.
+  static GToolCommand MirrorCommand(GPattern* piece, bool fromFirstPoint);
+  static GToolCommand DartTransferCommand(GPattern* piece);
+  // Plays the command in the unit's document and places the piece it made.
+  GPattern* PlayInUnit(GBenchSession& workshop, const GToolCommand& command);
   void PlaceInNextCell(GPattern* piece);
   GPattern* Piece(const CString& name);
+  static GPoint* NamedPoint(GPattern* piece, const char* name);
 
   int m_scale;
   int m_cells = 0;

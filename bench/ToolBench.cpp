@@ -1,4 +1,4 @@
-// The tools from events: one complete mirror command (picks, the new piece, the full
+// The tools from events: one complete command of each tool (picks, the new piece, the full
 // evaluation and the undo step), and a mouse move of the mirror tool between its two axis
 // picks (hit test, cursor, rubber band drawn).
 #include <benchmark/benchmark.h>
@@ -10,16 +10,18 @@
 #include "host/toolbase/GTool.h"
 
 namespace {
-void MirrorCommand(benchmark::State& state) {
+// Plays the command once per iteration; the piece it made is deleted between iterations,
+// untimed, so that every iteration meets the same document.
+void PlayCommand(benchmark::State& state, GToolCommand (GSyntheticPattern::*command)()) {
   GSyntheticPattern& pattern = GSyntheticPattern::OfScale(static_cast<int>(state.range(0)));
   pattern.Session().Activate();
   GDocument& document = pattern.Document();
-  const GMirrorCommand command = pattern.FirstMirror();
+  const GToolCommand played = (pattern.*command)();
   for (auto _ : state) {
-    GPattern* made = command.Play(pattern.Session());
+    GPattern* made = played.Play(pattern.Session());
     state.PauseTiming();
     if (!made) {
-      state.SkipWithError("the mirror command made no piece");
+      state.SkipWithError("the command made no piece");
       break;
     }
     document.DeleteWithDependents(made);
@@ -27,7 +29,12 @@ void MirrorCommand(benchmark::State& state) {
   }
   pattern.Session().ActivateWithoutUndo();
 }
+
+void MirrorCommand(benchmark::State& state) { PlayCommand(state, &GSyntheticPattern::FirstMirror); }
 BENCHMARK(MirrorCommand)->Apply(AtEverySize);
+
+void DartTransferCommand(benchmark::State& state) { PlayCommand(state, &GSyntheticPattern::DartTransfer); }
+BENCHMARK(DartTransferCommand)->Apply(AtEverySize);
 
 void MirrorMouseMove(benchmark::State& state) {
   GSyntheticPattern& pattern = GSyntheticPattern::OfScale(static_cast<int>(state.range(0)));

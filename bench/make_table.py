@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Makes the benchmark table from Google Benchmark's JSON (run with --benchmark_repetitions):
-the median of each benchmark per document size, the growth ratios, and the targets checked
-on ratios measured in the same run. Exits 1 when a target is missed or a benchmark failed."""
+the median CPU time of each benchmark per document size, the growth ratios, and the targets
+checked on ratios measured in the same run. Exits 1 when a target is missed or a benchmark
+failed. CPU time rather than wall time, so that a busy machine's preemptions stay out."""
 import json
 import sys
 
 SCALES = (1, 10, 100)
 # Benchmarks in the order of the table.
 ORDER = ("AutoCreateAll", "InitProcessCreateAll", "ProcessCreateAllAfterPointMove", "FindObjectOnLargestPiece", "MirrorMouseMove",
-         "MirrorCommand", "UndoSnapshotStore", "UndoSnapshotLoad", "FileSave", "FileLoad", "CreateMark")
+         "MirrorCommand", "DartTransferCommand", "UndoSnapshotStore", "UndoSnapshotLoad", "FileSave", "FileLoad", "CreateMark")
 UNITS = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
 
 
@@ -25,13 +26,15 @@ def read(path):
             continue
         if run.get("aggregate_name") != "median":
             continue
-        medians.setdefault(name, {})[scale] = run["real_time"] * UNITS[run["time_unit"]]
+        medians.setdefault(name, {})[scale] = run["cpu_time"] * UNITS[run["time_unit"]]
         if name == "AutoCreateAll":
             sizes[scale] = run
     return medians, sizes, sorted(set(failures))
 
 
 def duration(us):
+    if us >= 1e6:
+        return f"{us / 1e6:.3g} s"
     if us >= 1e3:
         return f"{us / 1e3:.3g} ms"
     return f"{us:.3g} µs"
@@ -51,7 +54,7 @@ def table(medians, sizes):
             cells = [f"{sizes[s][key]:,.0f}" if s in sizes and key in sizes[s] else "–" for s in SCALES]
             lines.append(f"| {label} | " + " | ".join(cells) + " |")
         lines.append("")
-    lines.append("| benchmark (median) | " + " | ".join(f"×{s}" for s in SCALES) + " | ×10/×1 | ×100/×10 |")
+    lines.append("| benchmark (median CPU time) | " + " | ".join(f"×{s}" for s in SCALES) + " | ×10/×1 | ×100/×10 |")
     lines.append("|---|" + "---:|" * (len(SCALES) + 2))
     names = [n for n in ORDER if n in medians] + sorted(n for n in medians if n not in ORDER)
     for name in names:
