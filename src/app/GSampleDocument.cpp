@@ -1,9 +1,12 @@
 #include "app/GSampleDocument.h"
 
+#include <string>
+
 #include "app/GPieceBuilder.h"
 #include "host/document/GDocument.h"
 #include "host/document/GLayer.h"
 #include "host/document/GPattern.h"
+#include "host/document/GPatternGroup.h"
 #include "host/objects/GCurve.h"
 #include "host/objects/GPoint.h"
 
@@ -17,6 +20,10 @@ void GSampleDocument::Build(GDocument& document) {
   AddBodice(document);
   AddSkirt(document);
   AddSleeve(document);
+  // Every piece is cut from the shell fabric (the seam tools work on pieces of a fabric group).
+  auto* shell = new GPatternGroup("shell fabric");
+  for (GPattern* piece : document.GetTopLayer()->GetPatterns()) shell->AddPattern(piece);
+  document.GetTopLayer()->AddGroup(shell);
   document.AutoCreateAll();
   document.SetCurrPattern(document.GetTopLayer()->GetPatterns().front(), 0);
   document.SetModifiedFlag(0);
@@ -44,6 +51,8 @@ void GSampleDocument::AddBodice(GDocument& document) {
 }
 
 // Centre front on the left, hem at y = 0; 60 cm long, the side seam curving out to the hip.
+// Slash points divide the waist (w1 to w3) and the hem (m1 to m3) into quarters from the
+// centre front; they lie on those edges without being outline members.
 void GSampleDocument::AddSkirt(GDocument& document) {
   GPieceBuilder b(document, "Skirt", GCoordinate(40, 0));
   GPoint* cfHem = b.Point("A", 0, 0);
@@ -53,6 +62,11 @@ void GSampleDocument::AddSkirt(GDocument& document) {
   GPoint* sideHem = b.Point("E", 25.5, 0);
   GCurve* hipCurve = b.Curve("hip", {{sideWaist, K}, {b.FreePoint("h1", 22.8, 57), F}, {hip, K}});
   b.Outline({cfHem, cfWaist, sideWaist, hipCurve, hip, sideHem});
+  for (int k = 1; k <= 3; ++k) {
+    const CString n(std::to_string(k).c_str());
+    b.Point("w" + n, 17.5 * k / 4, 60 + 0.8 * k / 4);
+    b.Point("m" + n, 25.5 * k / 4, 0);
+  }
 }
 
 // Underarm line at y = 44, cap 14 cm high (fuller at the back, on the right), 58 cm long,

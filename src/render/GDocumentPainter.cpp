@@ -84,6 +84,8 @@ void GDocumentPainter::PaintPiece(GPattern* piece, GDC* gdc, bool current) {
   gdc->Attach(piece->GetCoordinate());
   // The outline edges' lines lie under the outline; lines inside the piece stay visible.
   PaintLines(piece, gdc);
+  // The graded sizes (the nest), under the base outline.
+  piece->DrawMarkOutline(gdc);
   CPen outline(PS_SOLID, current ? 3 : 2, kOutlineColor);
   CPen* old = gdc->SelectObject(&outline);
   piece->GOutline::Draw(gdc);

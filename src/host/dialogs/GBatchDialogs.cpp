@@ -2,6 +2,10 @@
 
 int GBatchDialogs::EditData(GLayer*, GData*, GData*) { return 1; }
 
+int GBatchDialogs::FormulaNoEqualList(GData*, GData*, int) { return IDOK; }
+
+int GBatchDialogs::SewOutPCpyDlg(unsigned long&, double&) { return IDOK; }
+
 int GBatchDialogs::MessageBox(const CString&, const CString&, UINT type) {
   return (type & 0xF) == MB_YESNO ? IDYES : IDOK;
 }

@@ -6,4 +6,6 @@ class GBatchDialogs : public GDialogService {
  public:
   int EditData(GLayer* layer, GData* value, GData* other) override;
   int MessageBox(const CString& text, const CString& caption, UINT type) override;
+  int FormulaNoEqualList(GData* first, GData* second, int kind) override;
+  int SewOutPCpyDlg(unsigned long& options, double& factor) override;
 };

@@ -16,6 +16,13 @@ class GDialogService {
   virtual int EditData(GLayer* layer, GData* value, GData* other) = 0;
   // A message box; returns IDOK, IDCANCEL, IDYES or IDNO.
   virtual int MessageBox(const CString& text, const CString& caption, UINT type) = 0;
+  // The grading increments editor (GFormulaNoEqualList): the user edits both values in place,
+  // each a number or a formula; kind 0 for the X and Y increments of a point rule, 1 for the
+  // two increments of a line rule. IDOK when confirmed (both values changed), else IDCANCEL.
+  virtual int FormulaNoEqualList(GData* first, GData* second, int kind) = 0;
+  // The grading copy dialog (GSewOutPCpyDlg): the option word and factor with which a copied
+  // rule is pasted (MarkPointSut::Paste), starting from the values passed. IDOK or IDCANCEL.
+  virtual int SewOutPCpyDlg(unsigned long& options, double& factor) = 0;
 };
 
 // The application's dialog service (a batch service accepting every dialog until set).

@@ -1,6 +1,45 @@
 #include "host/dialogs/GScriptedDialogs.h"
 
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
 #include "host/objects/GData.h"
+
+namespace {
+// The fields of a multi-value answer: split at ';' when there is one, else at white space.
+std::vector<std::string> Fields(const std::string& answer) {
+  std::vector<std::string> fields;
+  if (answer.find(';') != std::string::npos) {
+    std::stringstream in(answer);
+    for (std::string field; std::getline(in, field, ';');) {
+      const size_t begin = field.find_first_not_of(" \t");
+      const size_t end = field.find_last_not_of(" \t");
+      fields.push_back(begin == std::string::npos ? std::string() : field.substr(begin, end - begin + 1));
+    }
+  } else {
+    std::stringstream in(answer);
+    for (std::string field; in >> field;) fields.push_back(field);
+  }
+  return fields;
+}
+
+// The whole text as a number of the kind, or false.
+bool ParseWhole(const std::string& text, unsigned long& value) {
+  if (text.empty() || text[0] == '-') return false;
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtoul(text.c_str(), &end, 0);
+  return errno == 0 && *end == '\0';
+}
+
+bool ParseWhole(const std::string& text, double& value) {
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  return !text.empty() && *end == '\0' && std::isfinite(value);
+}
+}  // namespace
 
 void GScriptedDialogs::ClearLog() {
   m_unexpected.clear();
@@ -39,4 +78,36 @@ int GScriptedDialogs::MessageBox(const CString& text, const CString&, UINT type)
   if (answer == "no") return IDNO;
   if (answer == "cancel") return IDCANCEL;
   return yesNo ? IDYES : IDOK;
+}
+
+// Both values are checked before either changes, so that a refused answer leaves both alone.
+int GScriptedDialogs::FormulaNoEqualList(GData* first, GData* second, int) {
+  std::string answer;
+  const std::string names = (first ? first->GetName().str() : "") + ", " + (second ? second->GetName().str() : "");
+  if (!Next("increments: " + names, answer)) return m_batchDefault ? IDOK : IDCANCEL;
+  if (answer == "cancel") return IDCANCEL;
+  if (answer == "ok" || !first || !second) return IDOK;
+  const std::vector<std::string> fields = Fields(answer);
+  if (fields.size() != 2) return IDCANCEL;
+  GData x(*first), y(*second);
+  // As in EditData, a text the value refuses cancels.
+  if (!x.SetData(CString(fields[0])) || x.HasError() || !y.SetData(CString(fields[1])) || y.HasError()) return IDCANCEL;
+  *first = x;
+  *second = y;
+  return IDOK;
+}
+
+int GScriptedDialogs::SewOutPCpyDlg(unsigned long& options, double& factor) {
+  std::string answer;
+  if (!Next("grading copy", answer)) return m_batchDefault ? IDOK : IDCANCEL;
+  if (answer == "cancel") return IDCANCEL;
+  if (answer == "ok") return IDOK;
+  const std::vector<std::string> fields = Fields(answer);
+  unsigned long word = 0;
+  double number = 0.0;
+  if (fields.empty() || fields.size() > 2 || !ParseWhole(fields[0], word)) return IDCANCEL;
+  if (fields.size() == 2 && !ParseWhole(fields[1], number)) return IDCANCEL;
+  options = word;
+  factor = number;
+  return IDOK;
 }

@@ -5,6 +5,7 @@
 #pragma once
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "framework/GPatBaseTool.h"
 
@@ -13,6 +14,7 @@ class GOutlineList;
 class GOutlineSource;
 class GPattern;
 class GPoint;
+class GSource;
 
 class GSpreadPatternTool : public GPatBaseTool {
  public:
@@ -69,6 +71,11 @@ class GSpreadPatternTool : public GPatBaseTool {
                               GPoint* first);
   // A new straight line a-b with its record in the new piece's layer.
   static void AddLine(GPattern* spread, GPoint* a, GPoint* b);
+  // Trues the outline across one end of an opening, as across a dart whose legs run from the
+  // opened end to the other opened end and from the cut end to the other cut end. An end that
+  // does not open (its amount is zero) has no mouth to true and is left alone; so is an end
+  // where the truing would lose the rest of the outline.
+  static void CorrectOpeningEnd(GPattern* spread, GPoint* opened, GPoint* otherOpened, GPoint* end, GPoint* otherEnd);
 
  private:
   // The open outline list of the piece after its members, split into the part that stays and
@@ -79,4 +86,11 @@ class GSpreadPatternTool : public GPatBaseTool {
                             GOutlineList& reference);
   // Replaces the curve next to a cut point on the side away from its opened point.
   void KeepCurveBeside(GPattern* spread, GOutlineList& list, GPoint* cutPoint, GPoint* openedPoint);
+  // True when the outline still evaluates and holds every point of `members` but the mouth's
+  // two corners.
+  static bool KeepsOutline(GOutlineSource* outline, const std::vector<GObject*>& members, const GPoint* opened,
+                           const GPoint* end);
+  // Deletes what the layer holds beyond the objects and records it held before.
+  static void DropAddedObjects(GPattern* spread, const std::vector<GObject*>& objects,
+                               const std::vector<GSource*>& sources);
 };

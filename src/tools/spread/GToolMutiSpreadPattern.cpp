@@ -1,7 +1,6 @@
 #include "tools/spread/GToolMutiSpreadPattern.h"
 
 #include "framework/GFeedbackScope.h"
-#include "geometry/GDartCorrection.h"
 #include "geometry/GOutlineEdit.h"
 #include "geometry/GOutlineList.h"
 #include "host/document/GDocument.h"
@@ -287,6 +286,10 @@ void GToolMutiSpreadPattern::AddPliesAndFlags(GPattern* spread, const SpreadCutA
 }
 
 void GToolMutiSpreadPattern::CorrectOpenings(GPattern* spread, const SpreadCutArray& cuts) {
-  for (const SpreadCutSut& cut : cuts) CorrectDart(spread, cut.openedFirst, cut.openedSecond, cut.StartFirst(), cut.StartSecond());
-  for (const SpreadCutSut& cut : cuts) CorrectDart(spread, cut.openedSecond, cut.openedFirst, cut.StartSecond(), cut.StartFirst());
+  for (const SpreadCutSut& cut : cuts) {
+    CorrectOpeningEnd(spread, cut.openedFirst, cut.openedSecond, cut.StartFirst(), cut.StartSecond());
+  }
+  for (const SpreadCutSut& cut : cuts) {
+    CorrectOpeningEnd(spread, cut.openedSecond, cut.openedFirst, cut.StartSecond(), cut.StartFirst());
+  }
 }
