@@ -57,14 +57,24 @@ bool GScriptedDialogs::Next(const std::string& dialog, std::string& answer) {
   return true;
 }
 
-int GScriptedDialogs::EditData(GLayer*, GData* value, GData*) {
+int GScriptedDialogs::EditData(GLayer*, GData* value, GData* other) {
   std::string answer;
   const std::string name = value ? value->GetName().str() : std::string();
   if (!Next("value: " + name, answer)) return m_batchDefault ? 1 : 0;
   if (answer == "cancel") return 0;
   if (answer == "ok" || !value) return 1;
   // A text the value refuses (empty) cancels the dialog, as a real editor would not close.
-  return value->SetData(CString(answer)) && !value->HasError() ? 1 : 0;
+  if (!other) return value->SetData(CString(answer)) && !value->HasError() ? 1 : 0;
+  // The editor of two values takes one field for each (the second may be left out); both
+  // are checked before either changes.
+  const std::vector<std::string> fields = Fields(answer);
+  if (fields.empty() || fields.size() > 2) return 0;
+  GData first(*value), second(*other);
+  if (!first.SetData(CString(fields[0])) || first.HasError()) return 0;
+  if (fields.size() == 2 && (!second.SetData(CString(fields[1])) || second.HasError())) return 0;
+  *value = first;
+  *other = second;
+  return 1;
 }
 
 int GScriptedDialogs::MessageBox(const CString& text, const CString&, UINT type) {
