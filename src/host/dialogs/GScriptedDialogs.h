@@ -31,8 +31,6 @@ class GScriptedDialogs : public GDialogService {
   int MessageBox(const CString& text, const CString& caption, UINT type) override;
   int FormulaNoEqualList(GData* first, GData* second, int kind) override;
   int SewOutPCpyDlg(unsigned long& options, double& factor) override;
-  int FormulaNoEqualList(GData* first, GData* second, int kind) override;
-  int SewOutPCpyDlg(unsigned long& options, double& factor) override;
 
  protected:
   // The next answer, or false (and the dialog is logged as unexpected) when none is queued.

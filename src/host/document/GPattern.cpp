@@ -5,10 +5,12 @@
 #include <string>
 
 #include "host/document/GKinds.h"
+#include "host/document/GPatternGrading.h"
 #include "host/objects/GComLine.h"
 #include "host/objects/GDC.h"
 #include "host/objects/GFieldExchange.h"
 #include "host/objects/GPoint.h"
+#include "host/objects/GSysSetting.h"
 #include "host/sources/GOutlineSource.h"
 #include "platform/CPen.h"
 
@@ -26,9 +28,11 @@ void Erase(std::vector<GObject*>& list, const GObject* o) {
 }
 }  // namespace
 
-GPattern::GPattern(GLayer* layer) { SetParentLayer(layer); }
+GPattern::GPattern() : m_grading(std::make_unique<GPatternGrading>()) {}
 
-GPattern::GPattern(GLayer* layer, GPattern* model) {
+GPattern::GPattern(GLayer* layer) : GPattern() { SetParentLayer(layer); }
+
+GPattern::GPattern(GLayer* layer, GPattern* model) : GPattern() {
   SetParentLayer(layer);
   if (model) {
     SetCoordinate(model->GetCoordinate());
@@ -130,6 +134,20 @@ GObject* GPattern::FindPart(GDC* gdc, double x, double y, long kinds, long* part
   return best;
 }
 
+GMarkData* GPattern::GetMakData() const { return &m_grading->GetMarkData(); }
+GMarkGroup* GPattern::GetPatternMark() const { return m_grading->GetGroup(); }
+GMarkGroup* GPattern::CreatePatternMark() { return m_grading->CreateGroup(); }
+void GPattern::CreateMark() { m_grading->Regenerate(*this); }
+void GPattern::DrawMarkOutline(GDC* gdc) { m_grading->Draw(gdc); }
+const GMarkNest& GPattern::GetMarkNest() const { return m_grading->GetNest(); }
+MarkModeEnum GPattern::GetMarkMode() { return static_cast<MarkModeEnum>(GetSysSetting()->MarkMode); }
+void GPattern::SetMarkMode(MarkModeEnum mode) { GetSysSetting()->MarkMode = mode; }
+
+void GPattern::ForgetDeleted(const std::unordered_set<const GObject*>& gone) {
+  GLayer::ForgetDeleted(gone);
+  m_grading->ForgetDeleted(gone);
+}
+
 void GPattern::Draw(GDC* gdc) {
   gdc->SaveCoord();
   gdc->Attach(GetCoordinate());
@@ -154,6 +172,7 @@ void GPattern::Serialize(GFieldExchange& fx) {
   fx.References("pleats", m_pleats);
   fx.References("flagPoints", m_flagPoints);
   fx.References("flagLines", m_flagLines);
+  m_grading->Serialize(fx);
 }
 
 void GPattern::ForEachOwned(const std::function<void(GObject*)>& visit) const {
@@ -179,6 +198,7 @@ void GPattern::DeleteContents() {
     for (GObject* o : *list) delete o;
     list->clear();
   }
+  m_grading = std::make_unique<GPatternGrading>();
   GLayer::DeleteContents();
 }
 
@@ -207,5 +227,7 @@ CString GPattern::Validate() const {
       }
     }
   }
+  const CString grading = m_grading->Validate(*this);
+  if (!grading.IsEmpty()) return grading;
   return GOutline::Validate();
 }

@@ -2,12 +2,18 @@
 // piece's own coordinates) and a layer of its own points, lines, curves and values. The piece
 // also owns its plies, pleats, flag points and flag lines, each with its record.
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "host/document/GLayer.h"
+#include "host/document/MarkModeEnum.h"
 #include "host/objects/GOutline.h"
 
 class GComLine;
+class GMarkData;
+class GMarkGroup;
+class GMarkNest;
+class GPatternGrading;
 class GOutlineSource;
 class GPolyline;
 class GSource;
@@ -15,7 +21,7 @@ class GSource;
 class GPattern : public GOutline, public GLayer {
   VEXA_DECLARE_CLASS(GPattern)
  public:
-  GPattern() = default;
+  GPattern();
   explicit GPattern(GLayer* layer);
   // A new piece of `layer` made after `model`: same frame and visibility; the caller sets
   // outline, frame and name.
@@ -58,6 +64,20 @@ class GPattern : public GOutline, public GLayer {
   // point (x, y); `part` receives the kind bit found.
   GObject* FindPart(GDC* gdc, double x, double y, long kinds, long* part) const;
 
+  // Grading (docs/grading.md): the point rules, the grading group with the size range (null
+  // until made), the nest of graded outlines, and the host-wide grading mode.
+  GMarkData* GetMakData() const;
+  GMarkGroup* GetPatternMark() const;
+  // The grading group, made with the default size range when there is none.
+  GMarkGroup* CreatePatternMark();
+  // Regenerates the graded outline of every size from the grading data.
+  void CreateMark();
+  // Draws the graded outlines but the base size's, in the frame attached now.
+  void DrawMarkOutline(GDC* gdc);
+  const GMarkNest& GetMarkNest() const;
+  static MarkModeEnum GetMarkMode();
+  static void SetMarkMode(MarkModeEnum mode);
+
   void Draw(GDC* gdc) override;
   void Serialize(GFieldExchange& fx) override;
   // Plies and pleats are outlines, flag points flag marks, flag lines polylines.
@@ -66,6 +86,8 @@ class GPattern : public GOutline, public GLayer {
   void Detach(GObject* object) override;
   void DeleteContents() override;
   bool IsFinite() const override;
+  // Also drops the grading rules of deleted points.
+  void ForgetDeleted(const std::unordered_set<const GObject*>& gone) override;
 
  private:
   void AddAnnotation(std::vector<GObject*>& list, GObject* object);
@@ -76,4 +98,5 @@ class GPattern : public GOutline, public GLayer {
   std::vector<GObject*> m_flagPoints;
   std::vector<GObject*> m_flagLines;
   std::vector<GObject*> m_annotationRecords;
+  std::unique_ptr<GPatternGrading> m_grading;
 };

@@ -5,6 +5,10 @@ GPARAMTYPE* GPARAMTYPEA::GetAt(int i) const {
   return m_entries[static_cast<size_t>(i)].get();
 }
 
+void GPARAMTYPEA::RemoveData(const void* data) {
+  std::erase_if(m_entries, [data](const std::unique_ptr<GPARAMTYPE>& e) { return e->GetPARANTYPE().data == data; });
+}
+
 bool GClipBoard::OpenClipBoard() {
   m_open = true;
   return true;

@@ -25,6 +25,8 @@ class GPARAMTYPEA {
   int GetCount() const { return static_cast<int>(m_entries.size()); }
   GPARAMTYPE* GetAt(int i) const;
   void RemoveAll() { m_entries.clear(); }
+  // Drops every entry whose data pointer is `data`.
+  void RemoveData(const void* data);
 
  private:
   std::vector<std::unique_ptr<GPARAMTYPE>> m_entries;
@@ -40,6 +42,8 @@ class GClipBoard {
   bool IsEmpty() const { return m_entries.GetCount() == 0; }
   bool IsOpen() const { return m_open; }
   GPARAMTYPEA* GetData() { return &m_entries; }
+  // Owners of listed data call this before destroying it, so that no entry outlives its data.
+  void ForgetData(const void* data) { m_entries.RemoveData(data); }
 
  private:
   long m_format = 0;

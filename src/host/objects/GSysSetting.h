@@ -7,6 +7,8 @@ class GSysSetting {
   int AutoPly = 1;
   // When set, dart and pleat commands true the outline at the new dart.
   int AutoCorrectPleat = 1;
+  // The grading mode the grading tools follow (MarkModeEnum, GPattern::GetMarkMode).
+  int MarkMode = 1;
 };
 
 // The one settings object of the application.

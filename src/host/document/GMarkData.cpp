@@ -1,0 +1,96 @@
+#include "host/document/GMarkData.h"
+
+#include <unordered_set>
+
+#include "host/document/GLayer.h"
+#include "host/objects/GClipBoard.h"
+#include "host/objects/GDC.h"
+#include "host/objects/GFieldExchange.h"
+#include "host/objects/GPoint.h"
+#include "host/objects/GPrefixedExchange.h"
+
+GMarkData::~GMarkData() { RemoveAllMarkPoints(); }
+
+MarkPointSut* GMarkData::GetAtMarkPoint(int i) const {
+  if (i < 0 || i >= GetMarkPointCount()) return nullptr;
+  return m_points[static_cast<size_t>(i)].get();
+}
+
+void GMarkData::AddMarkPoint(const MarkPointSut& record) { m_points.push_back(std::make_unique<MarkPointSut>(record)); }
+
+BOOL GMarkData::DeleteMarkPoint(MarkPointSut* record) {
+  const int i = IndexOf(record);
+  if (i < 0) return FALSE;
+  GetClipBoard().ForgetData(record);
+  m_points.erase(m_points.begin() + i);
+  return TRUE;
+}
+
+void GMarkData::RemoveAllMarkPoints() {
+  for (const auto& record : m_points) GetClipBoard().ForgetData(record.get());
+  m_points.clear();
+}
+
+int GMarkData::FindMarkPoint(GDC* gdc, GLayer* layer, double x, double y) const {
+  if (!gdc || !layer) return -1;
+  layer->GToL(gdc, x, y);
+  int best = -1;
+  double bestDistance = gdc->HitTolerance();
+  for (int i = 0; i < GetMarkPointCount(); ++i) {
+    const GPoint* p = m_points[static_cast<size_t>(i)]->GetPoint();
+    if (!p) continue;
+    const double d = p->HitDistance(x, y);
+    if (d <= bestDistance && (best < 0 || d < bestDistance)) {
+      best = i;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+int GMarkData::FindMarkPoint(const GPoint* point) const {
+  if (!point) return -1;
+  for (int i = 0; i < GetMarkPointCount(); ++i) {
+    if (m_points[static_cast<size_t>(i)]->GetPoint() == point) return i;
+  }
+  return -1;
+}
+
+int GMarkData::IndexOf(const MarkPointSut* record) const {
+  for (int i = 0; i < GetMarkPointCount(); ++i) {
+    if (m_points[static_cast<size_t>(i)].get() == record) return i;
+  }
+  return -1;
+}
+
+void GMarkData::Evaluate(const GDataResolver* resolver) {
+  for (const auto& record : m_points) record->Evaluate(resolver);
+}
+
+void GMarkData::ForgetDeleted(const std::unordered_set<const GObject*>& gone) {
+  std::vector<MarkPointSut*> doomed;
+  for (const auto& record : m_points) {
+    if (gone.count(record->GetPoint())) doomed.push_back(record.get());
+  }
+  for (MarkPointSut* record : doomed) DeleteMarkPoint(record);
+}
+
+void GMarkData::Serialize(GFieldExchange& fx) {
+  if (fx.IsLoading()) RemoveAllMarkPoints();
+  m_loadFault = GPrefixedExchange::SerializeList(fx, "markPointCount", "markPoint", m_points, kMaxMarkPoints);
+}
+
+CString GMarkData::Validate(const GLayer& piece) const {
+  if (!m_loadFault.IsEmpty()) return m_loadFault;
+  std::unordered_set<const GPoint*> graded;
+  for (size_t i = 0; i < m_points.size(); ++i) {
+    const std::string item = GPrefixedExchange::ListItem("markPoint", i);
+    const MarkPointSut& record = *m_points[i];
+    const GPoint* point = record.GetPoint();
+    if (!point || !piece.HasObject(point)) return CString(item + "point: not a point of the piece");
+    if (!graded.insert(point).second) return CString(item + "point: the point has a rule already");
+    const CString fault = record.Validate();
+    if (!fault.IsEmpty()) return CString(item + fault.str());
+  }
+  return CString();
+}

@@ -1,0 +1,58 @@
+// The grading data of one piece: its point rules in order. Each record is its own object
+// until it is deleted; the data owns them and tells the clipboard before destroying one, so
+// that no clipboard entry ever names a destroyed record.
+#pragma once
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "host/document/MarkPointSut.h"
+#include "platform/CString.h"
+#include "platform/Types.h"
+
+class GDC;
+class GDataResolver;
+class GFieldExchange;
+class GLayer;
+class GObject;
+class GPoint;
+
+class GMarkData {
+ public:
+  // Most point rules a stored piece may hold.
+  static constexpr long kMaxMarkPoints = 100000;
+
+  GMarkData() = default;
+  ~GMarkData();
+  GMarkData(const GMarkData&) = delete;
+  GMarkData& operator=(const GMarkData&) = delete;
+
+  int GetMarkPointCount() const { return static_cast<int>(m_points.size()); }
+  // The record at i, or null.
+  MarkPointSut* GetAtMarkPoint(int i) const;
+  // Appends a copy of the record; the stored one is GetAtMarkPoint(GetMarkPointCount() - 1).
+  void AddMarkPoint(const MarkPointSut& record);
+  // Removes and destroys the record; FALSE when this data does not hold it.
+  BOOL DeleteMarkPoint(MarkPointSut* record);
+  void RemoveAllMarkPoints();
+  // Index of the record whose point lies under the global point (x, y), which `layer` (the
+  // piece) converts; the nearest within the hit tolerance, or -1.
+  int FindMarkPoint(GDC* gdc, GLayer* layer, double x, double y) const;
+  // Index of the record of that point, or -1.
+  int FindMarkPoint(const GPoint* point) const;
+  // Index of the record, or -1 (compares addresses only).
+  int IndexOf(const MarkPointSut* record) const;
+
+  // Recomputes the formula increments of every record.
+  void Evaluate(const GDataResolver* resolver);
+  // Deletes the records of points that are being deleted.
+  void ForgetDeleted(const std::unordered_set<const GObject*>& gone);
+  void Serialize(GFieldExchange& fx);
+  // What is wrong with the stored records of the piece `piece` ("markPoint[1].point: ..."),
+  // or empty.
+  CString Validate(const GLayer& piece) const;
+
+ private:
+  std::vector<std::unique_ptr<MarkPointSut>> m_points;
+  CString m_loadFault;
+};

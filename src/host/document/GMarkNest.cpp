@@ -1,0 +1,57 @@
+#include "host/document/GMarkNest.h"
+
+#include <cstdlib>
+
+#include "host/document/GMarkGroup.h"
+#include "host/objects/GDC.h"
+#include "host/objects/GFieldExchange.h"
+#include "host/objects/GPrefixedExchange.h"
+#include "platform/CPen.h"
+
+const GOutline* GMarkNest::GetAt(int i) const {
+  if (i < 0 || i >= GetCount()) return nullptr;
+  return m_outlines[static_cast<size_t>(i)].get();
+}
+
+void GMarkNest::Set(std::vector<std::unique_ptr<GOutline>> outlines, int base) {
+  m_outlines = std::move(outlines);
+  m_baseIndex = base;
+}
+
+void GMarkNest::RemoveAll() {
+  m_outlines.clear();
+  m_baseIndex = -1;
+}
+
+COLORREF GMarkNest::SizeColor(int step) {
+  // Smaller sizes in blues, larger in reds, deeper the further from the base.
+  static constexpr COLORREF kSmaller[] = {RGB(30, 110, 230), RGB(20, 60, 170), RGB(90, 40, 160)};
+  static constexpr COLORREF kLarger[] = {RGB(230, 90, 30), RGB(200, 30, 40), RGB(150, 20, 90)};
+  const int k = (std::abs(step) - 1) % 3;
+  return step < 0 ? kSmaller[k] : kLarger[k];
+}
+
+void GMarkNest::Draw(GDC* gdc) const {
+  if (!gdc) return;
+  for (int i = 0; i < GetCount(); ++i) {
+    if (i == m_baseIndex) continue;
+    CPen pen(PS_SOLID, 1, SizeColor(i - static_cast<int>(m_baseIndex)));
+    CPen* old = gdc->SelectObject(&pen);
+    m_outlines[static_cast<size_t>(i)]->Draw(gdc);
+    gdc->SelectObject(old);
+  }
+}
+
+void GMarkNest::Serialize(GFieldExchange& fx) {
+  fx.Integer("base", m_baseIndex);
+  m_loadFault = GPrefixedExchange::SerializeList(fx, "count", "outline", m_outlines, GMarkGroup::kMaxSizes);
+}
+
+CString GMarkNest::Validate() const {
+  if (!m_loadFault.IsEmpty()) return m_loadFault;
+  if (GetCount() > 0 && (m_baseIndex < 0 || m_baseIndex >= GetCount())) return "base: not one of the outlines";
+  for (size_t i = 0; i < m_outlines.size(); ++i) {
+    if (!m_outlines[i]->IsFinite()) return CString(GPrefixedExchange::ListItem("outline", i) + "xs: not finite");
+  }
+  return CString();
+}

@@ -1,0 +1,163 @@
+#include "host/document/GMarkNestBuilder.h"
+
+#include <algorithm>
+
+#include "host/document/GMarkData.h"
+#include "host/document/GMarkGroup.h"
+#include "host/document/GPattern.h"
+#include "host/objects/GCurve.h"
+#include "host/objects/GCurveSource.h"
+#include "host/objects/GLine.h"
+#include "host/objects/GPoint.h"
+#include "host/sources/GMemberPath.h"
+#include "host/sources/GOutlineSource.h"
+
+namespace {
+const GPoint* AsPoint(const GObject* o) { return o && o->Is<GPoint>() ? static_cast<const GPoint*>(o) : nullptr; }
+}  // namespace
+
+GMarkNestBuilder::GMarkNestBuilder(const GPattern& piece, const GMarkData& data, const GMarkGroup& group)
+    : m_piece(piece), m_group(group), m_length(piece.Length()) {
+  if (const GOutlineSource* record = piece.GetOutlineSource()) {
+    int n = record->GetSrcCount();
+    if (n > 1 && record->GetAtSrc(n - 1) == record->GetAtSrc(0)) --n;
+    for (int k = 0; k < n; ++k) m_members.push_back(record->GetAtSrc(k));
+  }
+  for (int i = 0; i < data.GetMarkPointCount(); ++i) {
+    const MarkPointSut* rule = data.GetAtMarkPoint(i);
+    const GPoint* point = rule->GetPoint();
+    if (!point || !m_rules.emplace(point, rule).second) continue;
+    const GPolylinePosition at = piece.Locate(point->x, point->y);
+    if (at.segment >= 0 && at.distance <= GLine::kOnTolerance) m_anchors.emplace_back(at.arc, rule);
+  }
+  std::stable_sort(m_anchors.begin(), m_anchors.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+std::vector<std::unique_ptr<GOutline>> GMarkNestBuilder::Build() const {
+  std::vector<std::unique_ptr<GOutline>> nest;
+  if (m_members.empty()) return nest;
+  for (int size = 0; size < m_group.GetSizeCount(); ++size) nest.push_back(BuildSize(size));
+  return nest;
+}
+
+GMarkNestBuilder::Shift GMarkNestBuilder::RuleShift(const MarkPointSut& rule, int size) const {
+  Shift shift;
+  rule.GetShift(size, m_group.GetBaseIndex(), shift.dx, shift.dy);
+  return shift;
+}
+
+bool GMarkNestBuilder::OwnShift(const GPoint& point, int size, Shift& shift) const {
+  auto rule = m_rules.find(&point);
+  if (rule != m_rules.end()) {
+    shift = RuleShift(*rule->second, size);
+    return true;
+  }
+  const GPolylinePosition at = m_piece.Locate(point.x, point.y);
+  if (at.segment < 0 || at.distance > GLine::kOnTolerance) return false;
+  shift = CarriedShift(at.arc, size);
+  return true;
+}
+
+GMarkNestBuilder::Shift GMarkNestBuilder::CarriedShift(double arc, int size) const {
+  if (m_anchors.empty()) return Shift();
+  auto after = std::upper_bound(m_anchors.begin(), m_anchors.end(), arc,
+                                [](double s, const auto& anchor) { return s < anchor.first; });
+  const auto& next = after == m_anchors.end() ? m_anchors.front() : *after;
+  const auto& previous = after == m_anchors.begin() ? m_anchors.back() : *(after - 1);
+  double gap = next.first - previous.first;
+  if (gap <= 0.0) gap += m_length;
+  double along = arc - previous.first;
+  if (along < 0.0) along += m_length;
+  const double t = gap > 0.0 ? std::clamp(along / gap, 0.0, 1.0) : 0.0;
+  const Shift a = RuleShift(*previous.second, size);
+  const Shift b = RuleShift(*next.second, size);
+  return {a.dx + t * (b.dx - a.dx), a.dy + t * (b.dy - a.dy)};
+}
+
+GMarkNestBuilder::Shift GMarkNestBuilder::CurvePointShift(const GCurveSource& curve, int k, int size) const {
+  Shift shift;
+  if (OwnShift(*curve.GetAtPoint(k), size, shift)) return shift;
+  const int n = curve.GetPointSize();
+  int before = -1, after = -1;
+  Shift a, b;
+  for (int i = k - 1; i >= 0 && before < 0; --i) {
+    if (curve.GetAtPoint(i) && OwnShift(*curve.GetAtPoint(i), size, a)) before = i;
+  }
+  for (int i = k + 1; i < n && after < 0; ++i) {
+    if (curve.GetAtPoint(i) && OwnShift(*curve.GetAtPoint(i), size, b)) after = i;
+  }
+  if (before < 0 && after < 0) return Shift();
+  if (before < 0) return b;
+  if (after < 0) return a;
+  const double t = static_cast<double>(k - before) / (after - before);
+  return {a.dx + t * (b.dx - a.dx), a.dy + t * (b.dy - a.dy)};
+}
+
+GPoint* GMarkNestBuilder::Moved(MovedPoints& moved, const GPoint& point, const Shift& shift, const Shift& base) const {
+  auto& slot = moved[&point];
+  if (!slot) slot = std::make_unique<GPoint>(point.x + shift.dx - base.dx, point.y + shift.dy - base.dy);
+  return slot.get();
+}
+
+std::unique_ptr<GCurve> GMarkNestBuilder::MovedCurve(const GCurve& curve, int size, const Shift& base,
+                                                     MovedPoints& moved) const {
+  auto copy = std::make_unique<GCurve>();
+  const GCurveSource* record = curve.GetCurveSource();
+  if (!record) {
+    std::vector<double> xs, ys;
+    for (int i = 0; i < curve.GetSize(); ++i) {
+      const double x = curve.GetX(i), y = curve.GetY(i);
+      const Shift shift = CarriedShift(m_piece.Locate(x, y).arc, size);
+      xs.push_back(x + shift.dx - base.dx);
+      ys.push_back(y + shift.dy - base.dy);
+    }
+    copy->SetPoints(std::move(xs), std::move(ys));
+    return copy;
+  }
+  GCurveSource resampled(copy.get());
+  for (int k = 0; k < record->GetPointSize(); ++k) {
+    const GPoint* point = record->GetAtPoint(k);
+    if (!point) return nullptr;
+    resampled.Add(Moved(moved, *point, CurvePointShift(*record, k, size), base), record->GetAtType(k));
+  }
+  const GPoint* start = AsPoint(record->GetLinkStart());
+  const GPoint* end = AsPoint(record->GetLinkEnd());
+  Shift startShift, endShift;
+  if (start && end && OwnShift(*start, size, startShift) && OwnShift(*end, size, endShift)) {
+    resampled.SetLinkObject(Moved(moved, *start, startShift, base), Moved(moved, *end, endShift, base));
+  }
+  resampled.Update();
+  resampled.SetObject(nullptr);
+  return copy;
+}
+
+std::unique_ptr<GOutline> GMarkNestBuilder::BuildSize(int size) const {
+  Shift base;
+  if (const GPoint* basePoint = m_group.GetBasePoint()) OwnShift(*basePoint, size, base);
+  MovedPoints moved;
+  std::vector<std::unique_ptr<GCurve>> curves;
+  std::vector<GObject*> members;
+  for (GObject* member : m_members) {
+    if (const GPoint* point = AsPoint(member)) {
+      Shift shift;
+      OwnShift(*point, size, shift);
+      members.push_back(Moved(moved, *point, shift, base));
+    } else if (member && member->Is<GCurve>()) {
+      std::unique_ptr<GCurve> curve = MovedCurve(*static_cast<const GCurve*>(member), size, base, moved);
+      if (!curve) continue;
+      members.push_back(curve.get());
+      curves.push_back(std::move(curve));
+    }
+  }
+  std::vector<double> xs, ys;
+  GMemberPath::Sample(members, true, xs, ys);
+  while (xs.size() > 1 && xs.back() == xs.front() && ys.back() == ys.front()) {
+    xs.pop_back();
+    ys.pop_back();
+  }
+  auto outline = std::make_unique<GOutline>();
+  outline->SetName(m_group.GetSizeName(size));
+  outline->SetPoints(std::move(xs), std::move(ys));
+  return outline;
+}

@@ -1,0 +1,60 @@
+// Regenerates the graded outlines of a piece from its point rules (docs/grading.md): in every
+// size a graded point moves by its rule's shift, an outline point without a rule is carried
+// along the contour in proportion to its arc length between the graded points on either side,
+// and curves are resampled through their moved points. The grading base point stays in place.
+#pragma once
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "host/objects/GOutline.h"
+
+class GCurve;
+class GCurveSource;
+class GMarkData;
+class GMarkGroup;
+class GObject;
+class GPattern;
+class GPoint;
+class MarkPointSut;
+
+class GMarkNestBuilder {
+ public:
+  GMarkNestBuilder(const GPattern& piece, const GMarkData& data, const GMarkGroup& group);
+
+  // One outline per size of the group's range, named after the size; none when the piece
+  // has no outline record.
+  std::vector<std::unique_ptr<GOutline>> Build() const;
+  // The graded outline of size index `size`.
+  std::unique_ptr<GOutline> BuildSize(int size) const;
+
+ private:
+  struct Shift {
+    double dx = 0.0;
+    double dy = 0.0;
+  };
+  // Points of a size's outline, made on first use at their moved positions.
+  using MovedPoints = std::unordered_map<const GPoint*, std::unique_ptr<GPoint>>;
+
+  // The point's own shift: its rule's, or carried along the contour when it lies on it; false
+  // for a point off the contour without a rule.
+  bool OwnShift(const GPoint& point, int size, Shift& shift) const;
+  // The shift carried to arc length `arc` of the contour between the graded points around it.
+  Shift CarriedShift(double arc, int size) const;
+  // A curve's point k: its own shift, or carried by index between the nearest points of the
+  // curve before and after it that have one.
+  Shift CurvePointShift(const GCurveSource& curve, int k, int size) const;
+  GPoint* Moved(MovedPoints& moved, const GPoint& point, const Shift& shift, const Shift& base) const;
+  // The curve of a size's outline: resampled through its moved points, or, without a record,
+  // its samples carried along the contour. Null when it cannot be built.
+  std::unique_ptr<GCurve> MovedCurve(const GCurve& curve, int size, const Shift& base, MovedPoints& moved) const;
+  Shift RuleShift(const MarkPointSut& rule, int size) const;
+
+  const GPattern& m_piece;
+  const GMarkGroup& m_group;
+  std::vector<GObject*> m_members;
+  std::unordered_map<const GPoint*, const MarkPointSut*> m_rules;
+  // Graded points on the contour, by arc length.
+  std::vector<std::pair<double, const MarkPointSut*>> m_anchors;
+  double m_length = 0.0;
+};

@@ -1,0 +1,50 @@
+#include "host/document/GPatternGrading.h"
+
+#include "host/document/GMarkNestBuilder.h"
+#include "host/document/GPattern.h"
+#include "host/objects/GFieldExchange.h"
+#include "host/objects/GPrefixedExchange.h"
+
+GMarkGroup* GPatternGrading::CreateGroup() {
+  if (!m_group) m_group = std::make_unique<GMarkGroup>();
+  return m_group.get();
+}
+
+void GPatternGrading::Regenerate(GPattern& piece) {
+  m_data.Evaluate(&piece);
+  if (!m_group) {
+    m_nest.RemoveAll();
+    return;
+  }
+  GMarkNestBuilder builder(piece, m_data, *m_group);
+  m_nest.Set(builder.Build(), m_group->GetBaseIndex());
+}
+
+void GPatternGrading::ForgetDeleted(const std::unordered_set<const GObject*>& gone) {
+  m_data.ForgetDeleted(gone);
+  if (m_group) m_group->ForgetDeleted(gone);
+}
+
+void GPatternGrading::Serialize(GFieldExchange& fx) {
+  m_data.Serialize(fx);
+  int hasGroup = m_group ? 1 : 0;
+  fx.Flag("markGroup", hasGroup);
+  if (fx.IsLoading()) m_group.reset(hasGroup ? new GMarkGroup() : nullptr);
+  if (m_group) {
+    GPrefixedExchange group(fx, "markGroup.");
+    m_group->Serialize(group);
+  }
+  GPrefixedExchange nest(fx, "markNest.");
+  m_nest.Serialize(nest);
+}
+
+CString GPatternGrading::Validate(const GLayer& piece) const {
+  CString fault = m_data.Validate(piece);
+  if (!fault.IsEmpty()) return fault;
+  if (m_group) {
+    fault = m_group->Validate(piece);
+    if (!fault.IsEmpty()) return CString("markGroup.") + fault;
+  }
+  fault = m_nest.Validate();
+  return fault.IsEmpty() ? fault : CString("markNest.") + fault;
+}
