@@ -152,6 +152,10 @@ void GPatBaseTool::FreeTemporaries(CPtrArray& picks) {
 
 int GPatBaseTool::FinishNewPattern(GPattern* source, GPattern* piece, GOutlineSource* record, const CString& name) {
   AddNewPattern(source, piece, record, name);
+  return EndNewPattern();
+}
+
+int GPatBaseTool::EndNewPattern() {
   m_pDoc->SetModifiedFlag(1);
   AutoCreateAll();
   AutoUndoSave();

@@ -60,9 +60,10 @@ class GPatBaseTool : public GBaseTool {
   void ExitPickList(CPtrArray& picks);
   // The freeing part of ExitPickList alone (destructors: a tool deleted mid-sequence).
   void FreeTemporaries(CPtrArray& picks);
-  // Ends a command that made a new piece: AddNewPattern, then document modified, records
-  // evaluated, undo step recorded, layer messages posted. Returns 1.
+  // Ends a command that made a new piece: AddNewPattern, then EndNewPattern. Returns 1.
   int FinishNewPattern(GPattern* source, GPattern* piece, GOutlineSource* record, const CString& name);
+  // Document modified, records evaluated, undo step recorded, layer messages posted. Returns 1.
+  int EndNewPattern();
   // Places a new piece 20 device pixels off its source piece in x and y, names it and adds it
   // with its outline record to the top layer.
   void AddNewPattern(GPattern* source, GPattern* piece, GOutlineSource* record, const CString& name);

@@ -71,12 +71,7 @@ int GSpreadPatternTool::SpreadOneCut(GPoint* a, GPoint* b, const SideRule& sideR
     CorrectOpeningEnd(spread, openedA, openedB, a, b);
     CorrectOpeningEnd(spread, openedB, openedA, b, a);
   }
-  m_pDoc->SetModifiedFlag(1);
-  AutoCreateAll();
-  AutoUndoSave();
-  GLayer::MsgObjectAdd();
-  GLayer::MsgPatternAdd();
-  return 1;
+  return EndNewPattern();
 }
 
 void GSpreadPatternTool::ArrangeOneCut(const GOutlineList& list, int side, int firstIndex, int secondIndex,

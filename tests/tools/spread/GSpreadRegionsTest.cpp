@@ -108,24 +108,30 @@ class RotateTest : public testing::Test {
     for (int i = 0; i < list.GetSize(); ++i) members.push_back(list.At(i));
     return members;
   }
-  static void StoreIndexes(const GOutlineList& list, SpreadCutArray& cuts) {
+  static GOutlineList ListOf(std::initializer_list<GPoint*> members) {
+    GOutlineList list;
+    for (GPoint* p : members) list.items.Add(p);
+    return list;
+  }
+  // Cuts a0-b0 and a1-b1 at the first positions of their points in the list.
+  static SpreadCutArray TwoCuts(const GOutlineList& list, GPoint* a0, GPoint* b0, GPoint* a1, GPoint* b1) {
+    SpreadCutArray cuts(2);
+    cuts[0].first = a0, cuts[0].second = b0, cuts[1].first = a1, cuts[1].second = b1;
     for (SpreadCutSut& cut : cuts) {
-      for (int i = 0; i < list.GetSize(); ++i) {
-        if (list.At(i) == cut.first && cut.firstIndex < 0) cut.firstIndex = i;
-        if (list.At(i) == cut.second && cut.secondIndex < 0) cut.secondIndex = i;
+      for (int i = list.GetSize() - 1; i >= 0; --i) {
+        if (list.At(i) == cut.first) cut.firstIndex = i;
+        if (list.At(i) == cut.second) cut.secondIndex = i;
       }
     }
+    return cuts;
   }
   std::vector<std::unique_ptr<GPoint>> points;
 };
 
 TEST_F(RotateTest, StartsAtTheFirstFixedVertex) {
   GPoint *a0 = Make(), *a1 = Make(), *inner = Make(), *b1 = Make(), *b0 = Make(), *fixed = Make();
-  GOutlineList list;
-  for (GPoint* p : {a0, a1, inner, b1, b0, fixed, a0}) list.items.Add(p);
-  SpreadCutArray cuts(2);
-  cuts[0].first = a0, cuts[0].second = b0, cuts[1].first = a1, cuts[1].second = b1;
-  StoreIndexes(list, cuts);
+  GOutlineList list = ListOf({a0, a1, inner, b1, b0, fixed, a0});
+  const SpreadCutArray cuts = TwoCuts(list, a0, b0, a1, b1);
   ASSERT_TRUE(GSpreadRegions::RotateOutlineToFixedVertex(list, cuts));
   // `inner` lies beyond the last cut; the doubled closing a0 is dropped.
   EXPECT_EQ(Members(list), (std::vector<GObject*>{fixed, a0, a1, inner, b1, b0, fixed}));
@@ -133,11 +139,8 @@ TEST_F(RotateTest, StartsAtTheFirstFixedVertex) {
 
 TEST_F(RotateTest, AListStartingAtAFixedVertexStaysAsItIs) {
   GPoint *fixed = Make(), *a0 = Make(), *a1 = Make(), *b1 = Make(), *b0 = Make();
-  GOutlineList list;
-  for (GPoint* p : {fixed, a0, a1, b1, b0, fixed}) list.items.Add(p);
-  SpreadCutArray cuts(2);
-  cuts[0].first = a0, cuts[0].second = b0, cuts[1].first = a1, cuts[1].second = b1;
-  StoreIndexes(list, cuts);
+  GOutlineList list = ListOf({fixed, a0, a1, b1, b0, fixed});
+  const SpreadCutArray cuts = TwoCuts(list, a0, b0, a1, b1);
   ASSERT_TRUE(GSpreadRegions::RotateOutlineToFixedVertex(list, cuts));
   EXPECT_EQ(Members(list), (std::vector<GObject*>{fixed, a0, a1, b1, b0, fixed}));
 }
@@ -145,11 +148,8 @@ TEST_F(RotateTest, AListStartingAtAFixedVertexStaysAsItIs) {
 TEST_F(RotateTest, FailsWithoutAFixedVertex) {
   // Every vertex is a cut point, or lies in a strip or beyond the last cut.
   GPoint *a0 = Make(), *a1 = Make(), *inner = Make(), *b1 = Make(), *b0 = Make();
-  GOutlineList list;
-  for (GPoint* p : {a0, a1, inner, b1, b0, a0}) list.items.Add(p);
-  SpreadCutArray cuts(2);
-  cuts[0].first = a0, cuts[0].second = b0, cuts[1].first = a1, cuts[1].second = b1;
-  StoreIndexes(list, cuts);
+  GOutlineList list = ListOf({a0, a1, inner, b1, b0, a0});
+  const SpreadCutArray cuts = TwoCuts(list, a0, b0, a1, b1);
   EXPECT_FALSE(GSpreadRegions::RotateOutlineToFixedVertex(list, cuts));
   EXPECT_EQ(list.GetSize(), 6);
 }
