@@ -1,11 +1,13 @@
 #include "GSyntheticPattern.h"
 
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
 
 #include "app/GPieceBuilder.h"
+#include "host/document/GMarkData.h"
 #include "host/document/GLayer.h"
 #include "host/document/GPattern.h"
 #include "host/objects/GCurve.h"
@@ -57,14 +59,17 @@ GSyntheticPattern::GSyntheticPattern(int scale) : m_scale(scale) {
 
 void GSyntheticPattern::BuildUnit(int unit, GBenchSession& workshop) {
   int index = 0;
+  GPattern* source = nullptr;
   for (int points : kSourcePoints) {
-    GPattern* piece = BuildSourcePiece(workshop.Document(), SourceName(unit, index), points);
+    source = BuildSourcePiece(workshop.Document(), SourceName(unit, index), points);
+    GPattern* piece = source;
     for (int depth = 1; depth <= kChainLength; ++depth) {
       piece = PlayInUnit(workshop, MirrorCommand(piece, depth == 1));
       piece->SetName(MirrorName(unit, index, depth));
     }
     ++index;
   }
+  Grade(source);  // the last source piece, the largest
   GPattern* bodice = BuildDartPiece(workshop.Document(), DartName(unit));
   PlayInUnit(workshop, DartTransferCommand(bodice));
 }
@@ -116,6 +121,20 @@ GPattern* GSyntheticPattern::BuildDartPiece(GDocument& document, const CString& 
   GPattern* piece = build.Outline({p2, top, p3, p0, l1, h, l2, p1, side});
   PlaceInNextCell(piece);
   return piece;
+}
+
+void GSyntheticPattern::Grade(GPattern* piece) {
+  piece->CreatePatternMark();
+  const std::vector<GPoint*> points = OutlinePoints(piece);
+  for (size_t k = 0; k < points.size(); k += 4) {
+    MarkPointSut rule;
+    rule.SetPoint(points[k]);
+    const double angle = std::atan2(points[k]->y, points[k]->x);
+    rule.SetAngle(angle);  // X along the ray from the centre
+    rule.GetDataX()->SetValue(0.5);
+    rule.GetDataY()->SetValue(0.1);
+    piece->GetMakData()->AddMarkPoint(rule);
+  }
 }
 
 GToolCommand GSyntheticPattern::DartTransferCommand(GPattern* piece) {
@@ -193,6 +212,11 @@ GPattern* GSyntheticPattern::LargestPiece() {
 GPoint* GSyntheticPattern::DragPoint() {
   const std::vector<GPoint*> points = OutlinePoints(Piece(SourceName(0, 0)));
   return points[points.size() / 2];
+}
+
+GPattern* GSyntheticPattern::GradedPiece() {
+  const int last = static_cast<int>(std::size(kSourcePoints)) - 1;
+  return Piece(SourceName(0, last));
 }
 
 GToolCommand GSyntheticPattern::FirstMirror() { return MirrorCommand(Piece(SourceName(0, 0)), true); }

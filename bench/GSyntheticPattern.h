@@ -2,7 +2,7 @@
 // records each. A unit holds pieces with curved outlines, each followed by a chain of
 // mirrored pieces made by the mirror tool from events (the piece mirrored, then the mirror
 // mirrored, and so on), and a bodice whose dart the dart-transfer tool moves into the side
-// seam. A unit is built in a document of its own and its pieces are then moved into the size
+// seam. The largest source piece is graded in five sizes. A unit is built in a document of its own and its pieces are then moved into the size
 // set, so that building the large document does not repeat the tools' full evaluation of a
 // growing document some 1,000 times. Each piece lies in a grid cell of its own, so that a
 // click on the current piece never lands on another piece.
@@ -39,6 +39,8 @@ class GSyntheticPattern {
   GPattern* LargestPiece();
   // The point whose move reaches furthest: an axis point of the first chain of unit 0.
   GPoint* DragPoint();
+  // The graded piece of unit 0.
+  GPattern* GradedPiece();
   // The first mirror command of unit 0, and its dart transfer, to be played again.
   GToolCommand FirstMirror();
   GToolCommand DartTransfer();
@@ -54,6 +56,9 @@ class GSyntheticPattern {
   void BuildUnit(int unit, GBenchSession& workshop);
   GPattern* BuildSourcePiece(GDocument& document, const CString& name, int points);
   GPattern* BuildDartPiece(GDocument& document, const CString& name);
+  // Rules on every fourth outline point, pushing the outline outwards size by size, in the
+  // default range of five sizes.
+  static void Grade(GPattern* piece);
   // Moves everything the top layer of `from` holds (pieces and their outline records) to
   // the size set's top layer.
   void MoveIn(GDocument& from);
