@@ -5,6 +5,7 @@
 
 #include "host/document/GDocument.h"
 #include "host/document/GPattern.h"
+#include "host/document/GSewOutline.h"
 #include "host/objects/GComLine.h"
 #include "host/objects/GCurve.h"
 #include "host/objects/GCurveSource.h"
@@ -89,6 +90,9 @@ void GDocumentPainter::PaintPiece(GPattern* piece, GDC* gdc, bool current) {
   CPen outline(PS_SOLID, current ? 3 : 2, kOutlineColor);
   CPen* old = gdc->SelectObject(&outline);
   piece->GOutline::Draw(gdc);
+  CPen grainLine(PS_SOLID, 1, kGrainLineColor);
+  gdc->SelectObject(&grainLine);
+  piece->GetSiLiu().Draw(gdc, *piece);
   gdc->SelectObject(old);
   PaintAnnotations(piece, gdc);
   PaintObjects(piece, gdc);
@@ -106,8 +110,10 @@ void GDocumentPainter::PaintObjects(GLayer* layer, GDC* gdc) {
   const auto& objects = layer->GetObjects();
   DrawEach(gdc, CPen(PS_SOLID, 1, kCurveColor), objects, [](GObject* o) { return o->Is<GCurve>(); });
   DrawEach(gdc, CPen(PS_SOLID, 1, kPolylineColor), objects, [](GObject* o) {
-    return o->Is<GPolyline>() && !o->Is<GCurve>();
+    return o->Is<GPolyline>() && !o->Is<GCurve>() && !o->Is<GSewOutline>();
   });
+  // A sewn piece's cut line, around its outline (the sewing line).
+  DrawEach(gdc, CPen(PS_SOLID, 2, kCutLineColor), objects, [](GObject* o) { return o->Is<GSewOutline>(); });
   // Values, formulas and any other kinds draw themselves in the name colour.
   DrawEach(gdc, CPen(PS_SOLID, 1, kNameColor), objects, [](GObject* o) {
     return !o->Is<GPoint>() && !o->Is<GLine>() && !o->Is<GPolyline>();

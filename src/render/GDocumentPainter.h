@@ -22,6 +22,8 @@ class GDocumentPainter {
   static constexpr COLORREF kFreePointColor = RGB(160, 160, 160);
   static constexpr COLORREF kNameColor = RGB(40, 40, 40);
   static constexpr COLORREF kPieceNameColor = RGB(0, 0, 140);
+  static constexpr COLORREF kCutLineColor = RGB(150, 75, 0);
+  static constexpr COLORREF kGrainLineColor = RGB(0, 120, 120);
 
   static void Paint(GDocument* document, GDC* gdc);
   // One piece and the pieces it holds; the current piece gets a heavier outline.

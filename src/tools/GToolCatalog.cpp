@@ -1,6 +1,8 @@
 #include "tools/GToolCatalog.h"
 
 #include "framework/GToolRegistry.h"
+#include "tools/annotate/GToolOutSew.h"
+#include "tools/annotate/GToolSiLiuLine.h"
 #include "tools/dart/GToolTransPattern.h"
 #include "tools/piece/GToolMirrorPattern.h"
 #include "tools/spread/GToolMutiSpreadPattern.h"
@@ -9,4 +11,6 @@ void GToolCatalog::RegisterAll() {
   GToolRegistry::Register<GToolMirrorPattern>("mirror");
   GToolRegistry::Register<GToolMutiSpreadPattern>("multi-spread");
   GToolRegistry::Register<GToolTransPattern>("dart-transfer");
+  GToolRegistry::Register<GToolSiLiuLine>("grain-line");
+  GToolRegistry::Register<GToolOutSew>("seam-allowance");
 }

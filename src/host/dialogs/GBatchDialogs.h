@@ -8,4 +8,6 @@ class GBatchDialogs : public GDialogService {
   int MessageBox(const CString& text, const CString& caption, UINT type) override;
   int FormulaNoEqualList(GData* first, GData* second, int kind) override;
   int SewOutPCpyDlg(unsigned long& options, double& factor) override;
+  int LineSew(GSewOutline* sew, const SewInfoSut* current, int option, SewInfoSut& result) override;
+  int PatternInfo(GPattern* pattern) override;
 };

@@ -7,6 +7,9 @@
 
 class GData;
 class GLayer;
+class GPattern;
+class GSewOutline;
+class SewInfoSut;
 
 class GDialogService {
  public:
@@ -23,6 +26,13 @@ class GDialogService {
   // The grading copy dialog (GSewOutPCpyDlg): the option word and factor with which a copied
   // rule is pasted (MarkPointSut::Paste), starting from the values passed. IDOK or IDCANCEL.
   virtual int SewOutPCpyDlg(unsigned long& options, double& factor) = 0;
+  // The seam dialog (CLineSewDlg) of one outline segment of the piece whose seam structure is
+  // `sew`: it starts from the segment's information `current` (the defaults when null) with
+  // the option `option`. IDOK with the answer in `result`, else IDCANCEL.
+  virtual int LineSew(GSewOutline* sew, const SewInfoSut* current, int option, SewInfoSut& result) = 0;
+  // The piece information dialog (CPatternInfoDlg): edits the piece's name and the direction
+  // of its grain line in place. IDOK when confirmed, else IDCANCEL (the piece unchanged).
+  virtual int PatternInfo(GPattern* pattern) = 0;
 };
 
 // The application's dialog service (a batch service accepting every dialog until set).

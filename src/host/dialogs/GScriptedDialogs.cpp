@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "host/dialogs/GPatternInfoAnswer.h"
+#include "host/dialogs/GSewAnswer.h"
+#include "host/document/GPattern.h"
+#include "host/document/GSewOutline.h"
 #include "host/objects/GData.h"
 
 namespace {
@@ -119,5 +123,26 @@ int GScriptedDialogs::SewOutPCpyDlg(unsigned long& options, double& factor) {
   if (fields.size() == 2 && !ParseWhole(fields[1], number)) return IDCANCEL;
   options = word;
   factor = number;
+  return IDOK;
+}
+
+int GScriptedDialogs::LineSew(GSewOutline* sew, const SewInfoSut* current, int option, SewInfoSut& result) {
+  std::string answer;
+  const bool answered = Next("seam", answer);
+  if (answer == "cancel" || (!answered && !m_batchDefault)) return IDCANCEL;
+  SewInfoSut info = current ? *current : SewInfoSut();
+  info.SetOption(option);
+  if (answered && answer != "ok" && !GSewAnswer::Apply(answer, sew ? sew->GetOwnerLayer() : nullptr, info)) {
+    return IDCANCEL;
+  }
+  result = info;
+  return IDOK;
+}
+
+int GScriptedDialogs::PatternInfo(GPattern* pattern) {
+  std::string answer;
+  const bool answered = Next("pattern info: " + (pattern ? pattern->GetName().str() : std::string()), answer);
+  if (answer == "cancel" || (!answered && !m_batchDefault)) return IDCANCEL;
+  if (answered && answer != "ok" && (!pattern || !GPatternInfoAnswer::Apply(answer, *pattern))) return IDCANCEL;
   return IDOK;
 }

@@ -31,6 +31,9 @@ class GScriptedDialogs : public GDialogService {
   int MessageBox(const CString& text, const CString& caption, UINT type) override;
   int FormulaNoEqualList(GData* first, GData* second, int kind) override;
   int SewOutPCpyDlg(unsigned long& options, double& factor) override;
+  // Seam dialog answers: GSewAnswer; piece information answers: GPatternInfoAnswer.
+  int LineSew(GSewOutline* sew, const SewInfoSut* current, int option, SewInfoSut& result) override;
+  int PatternInfo(GPattern* pattern) override;
 
  protected:
   // The next answer, or false (and the dialog is logged as unexpected) when none is queued.

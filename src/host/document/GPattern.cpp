@@ -6,10 +6,12 @@
 
 #include "host/document/GKinds.h"
 #include "host/document/GPatternGrading.h"
+#include "host/document/GSewOutline.h"
 #include "host/objects/GComLine.h"
 #include "host/objects/GDC.h"
 #include "host/objects/GFieldExchange.h"
 #include "host/objects/GPoint.h"
+#include "host/objects/GPrefixedExchange.h"
 #include "host/objects/GSysSetting.h"
 #include "host/sources/GOutlineSource.h"
 #include "platform/CPen.h"
@@ -137,11 +139,41 @@ GObject* GPattern::FindPart(GDC* gdc, double x, double y, long kinds, long* part
 GMarkData* GPattern::GetMakData() const { return &m_grading->GetMarkData(); }
 GMarkGroup* GPattern::GetPatternMark() const { return m_grading->GetGroup(); }
 GMarkGroup* GPattern::CreatePatternMark() { return m_grading->CreateGroup(); }
-void GPattern::CreateMark() { m_grading->Regenerate(*this); }
+void GPattern::CreateMark() {
+  CreateSewOutline();
+  m_grading->Regenerate(*this);
+}
 void GPattern::DrawMarkOutline(GDC* gdc) { m_grading->Draw(gdc); }
 const GMarkNest& GPattern::GetMarkNest() const { return m_grading->GetNest(); }
 MarkModeEnum GPattern::GetMarkMode() { return static_cast<MarkModeEnum>(GetSysSetting()->MarkMode); }
 void GPattern::SetMarkMode(MarkModeEnum mode) { GetSysSetting()->MarkMode = mode; }
+
+GSewOutline* GPattern::GetPatternSew() const { return GSewOutline::Of(*this); }
+void GPattern::CreateSewStruct() { GSewOutline::CreateFor(this); }
+
+void GPattern::CreateSewOutline() {
+  GSewOutline* sew = GetPatternSew();
+  if (sew && sew->GetSource()) sew->GetSource()->Update();
+}
+
+void GPattern::UpdatePattern() {
+  if (GOutlineSource* outline = GetOutlineSource()) outline->Update();
+  CreateSewOutline();
+}
+
+void GPattern::GetSiLiuLine(GPoint& p1, GPoint& p2) const { m_siLiu.GetEnds(*this, p1, p2); }
+
+long GPattern::FindSiLiuLne(GDC* gdc, double x, double y) const {
+  if (!gdc) return SILIU_NONE;
+  GToL(gdc, x, y);
+  return m_siLiu.FindPart(*this, x, y, gdc->HitTolerance());
+}
+
+void GPattern::MoveSiLiuLine(double dx, double dy, long part) { m_siLiu.Move(*this, dx, dy, part); }
+
+BOOL GPattern::ParallelSiLiuLine(const GPoint* head, const GPoint* tail, double x, double y) {
+  return head && tail && m_siLiu.MakeParallel(*this, head->x, head->y, tail->x, tail->y, x, y) ? TRUE : FALSE;
+}
 
 void GPattern::ForgetDeleted(const std::unordered_set<const GObject*>& gone) {
   GLayer::ForgetDeleted(gone);
@@ -152,6 +184,7 @@ void GPattern::Draw(GDC* gdc) {
   gdc->SaveCoord();
   gdc->Attach(GetCoordinate());
   GOutline::Draw(gdc);
+  m_siLiu.Draw(gdc, *this);
   for (GObject* o : GetObjects()) {
     if (o->GetVisible()) o->Draw(gdc);
   }
@@ -172,6 +205,8 @@ void GPattern::Serialize(GFieldExchange& fx) {
   fx.References("pleats", m_pleats);
   fx.References("flagPoints", m_flagPoints);
   fx.References("flagLines", m_flagLines);
+  GPrefixedExchange grainLine(fx, "grainLine.");
+  m_siLiu.Serialize(grainLine);
   m_grading->Serialize(fx);
 }
 
@@ -199,11 +234,12 @@ void GPattern::DeleteContents() {
     list->clear();
   }
   m_grading = std::make_unique<GPatternGrading>();
+  m_siLiu = GSiLiuLine();
   GLayer::DeleteContents();
 }
 
 bool GPattern::IsFinite() const {
-  if (!GOutline::IsFinite()) return false;
+  if (!GOutline::IsFinite() || !m_siLiu.IsFinite()) return false;
   const GCoordinate frame = GetCoordinate();
   return std::isfinite(frame.x) && std::isfinite(frame.y) && std::isfinite(frame.angle);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/document/GLayer.h"
+#include "host/document/GSiLiuLine.h"
 #include "host/document/MarkModeEnum.h"
 #include "host/objects/GOutline.h"
 
@@ -16,6 +17,7 @@ class GMarkNest;
 class GPatternGrading;
 class GOutlineSource;
 class GPolyline;
+class GSewOutline;
 class GSource;
 
 class GPattern : public GOutline, public GLayer {
@@ -77,6 +79,23 @@ class GPattern : public GOutline, public GLayer {
   const GMarkNest& GetMarkNest() const;
   static MarkModeEnum GetMarkMode();
   static void SetMarkMode(MarkModeEnum mode);
+  // The seam structure (a GSewOutline of the piece's own layer, docs/seam-allowance.md), null
+  // until CreateSewStruct builds it; the grading tools act only on pieces that have one.
+  GSewOutline* GetPatternSew() const;
+  BOOL HasSewStruct() const { return GetPatternSew() ? TRUE : FALSE; }
+  // Builds the seam structure when the piece has none: no segment information yet (every
+  // segment gets the default allowance) and its cut line.
+  void CreateSewStruct();
+  // Rebuilds the cut line from the outline and the seam information.
+  void CreateSewOutline();
+  // After the piece's information changed: its outline and cut line evaluated again.
+  void UpdatePattern();
+  // The grain line (GSiLiuLine) in the piece's coordinates; FindSiLiuLne takes a global point.
+  void GetSiLiuLine(GPoint& p1, GPoint& p2) const;
+  long FindSiLiuLne(GDC* gdc, double x, double y) const;
+  void MoveSiLiuLine(double dx, double dy, long part);
+  BOOL ParallelSiLiuLine(const GPoint* head, const GPoint* tail, double x, double y);
+  GSiLiuLine& GetSiLiu() { return m_siLiu; }
 
   void Draw(GDC* gdc) override;
   void Serialize(GFieldExchange& fx) override;
@@ -98,5 +117,6 @@ class GPattern : public GOutline, public GLayer {
   std::vector<GObject*> m_flagPoints;
   std::vector<GObject*> m_flagLines;
   std::vector<GObject*> m_annotationRecords;
+  GSiLiuLine m_siLiu;
   std::unique_ptr<GPatternGrading> m_grading;
 };

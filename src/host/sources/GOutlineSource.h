@@ -19,6 +19,8 @@ class GOutlineSource : public GSource {
   void SetAt(int i, GObject* element) { SetAtSrc(i, element); }
   void RemoveAll() { RemoveAllSrc(); }
   GOutline* GetOutline() const { return ResultAs<GOutline>(); }
+  // The number of elements (GetAtSrc), not counting a repeated closing element.
+  int GetMemberCount() const { return MemberCount(); }
 
   // For a position in the outline's coordinates: a non-negative index when a straight edge
   // lies under it (within the hit tolerance of gdc), with its end points in a and b.
