@@ -35,8 +35,14 @@ bool GSourcePleateCBPoint::ComputePosition(double& x, double& y) {
   double px, py, fx, fy;
   GMath::GetSymmetryPoint(px, py, c1x, c1y, c2x, c2y, c1->x, c1->y);
   GMath::GetSymmetryPoint(fx, fy, c1x, c1y, c2x, c2y, f->x, f->y);
-  if (!GMath::IntersectPoint(x, y, d->x, d->y, d->x + ux, d->y + uy, px, py, fx, fy)) {
-    return Fail("seam tangent at D is parallel to the cap edge");
+  if (GMath::IntersectPoint(x, y, d->x, d->y, d->x + ux, d->y + uy, px, py, fx, fy)) return true;
+  // On a straight seam the cap edge runs along the seam through D: the bend is D itself.
+  double footX, footY;
+  GMath::MapPoint(footX, footY, d->x, d->y, px, py, fx, fy);
+  if (GMath::Distance(footX, footY, d->x, d->y) <= 1e-9 * (1.0 + GMath::Distance(px, py, fx, fy))) {
+    x = d->x;
+    y = d->y;
+    return true;
   }
-  return true;
+  return Fail("seam tangent at D is parallel to the cap edge");
 }

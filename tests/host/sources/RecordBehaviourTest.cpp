@@ -259,6 +259,18 @@ TEST(DartCap, PointsOfAnUnevenDartKeepTheCapContract) {
   EXPECT_NEAR(GMath::Distance(*c3, *c2), GMath::Distance(*c1, *c2), 1e-9);
 }
 
+TEST(DartCap, BendOfAFlatCapOnAStraightSeamIsTheLegEnd) {
+  // An opening of a spread whose cap peak lies on the straight seam (here at F): the cap edge
+  // runs along the seam through D, and the bend is D itself.
+  Scene s;
+  GPoint *d = s.P("D", -2, 0), *e = s.P("E", 0, -10), *f = s.P("F", 2, 0), *m = s.P("M", -10, 0);
+  GPoint* c2 = s.P("C2", 0, 0);
+  s.Add(new GSourcePleateCBPoint(c2, d, e, f, e, f, m, d));
+  s.Evaluate();
+  ASSERT_EQ(c2->GetSource()->GetStatus(), GSourceStatus::Ok) << c2->GetSource()->GetStatusText().str();
+  EXPECT_NEAR(GMath::Distance(*c2, *d), 0, 1e-9);
+}
+
 TEST(SectorOpening, MovesTheCutRigidlyByTheTwoAmounts) {
   const double amounts[][2] = {{3, 3}, {0, 4}, {5, 1}, {-2, 2}, {50, 100}};
   for (const auto& [da, db] : amounts) {
