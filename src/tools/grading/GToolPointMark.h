@@ -1,0 +1,80 @@
+// Point grading: a click on a point creates its grading rule, a click on a rule edits its
+// increments, a drag from an axis handle turns the rule's axes, a click or a box highlights
+// rules, a right click marks a rule for deletion and the next left click deletes it; Copy and
+// Paste pass one rule onto the highlighted rules through the clipboard, and a Shift or Ctrl
+// click on a rule followed by a click on a point of any piece copies the rule there. Every
+// change regenerates the graded outlines; a double click regenerates them from scratch.
+#pragma once
+#include "tools/grading/GMarkBaseTool.h"
+
+class GMarkData;
+class MarkPointSut;
+
+class GToolPointMark : public GMarkBaseTool {
+ public:
+  static constexpr int kIdle = -1;
+  static constexpr int kRotating = 0;
+  static constexpr int kDeletePending = 1;
+  static constexpr int kBoxSelecting = 201;
+  static constexpr int kCopyToPoint = 202;
+  // A box less wide and less high than this (centimetres) selects nothing.
+  static constexpr double kMinBoxSize = 1.0;
+
+  GToolPointMark(GDocument* pDoc, GDesignView* pView);
+  ~GToolPointMark() override;
+
+  void Enter() override;
+  void Exit() override;
+  void OnDraw(GDC* gdc) override;
+  void OnLButtonDown(UINT nFlags, CPoint point, GPoint gpt) override;
+  void OnLButtonUp(UINT nFlags, CPoint point, GPoint gpt) override;
+  void OnLButtonDblClk(UINT nFlags, CPoint point, GPoint gpt) override;
+  void OnMouseMove(UINT nFlags, CPoint point, GPoint gpt) override;
+  void OnRButtonDown(UINT nFlags, CPoint point, GPoint gpt) override;
+  int AddToDocument() override { return TRUE; }
+  int IsIdeal() override;
+  int CanCopy() override { return TRUE; }
+  int CanPaste() override { return ClipBoardHoldsRules() ? TRUE : FALSE; }
+  void Copy() override;
+  void Paste() override;
+
+  int GetState() const { return m_state; }
+  int GetPressPointCount() const { return m_pressPoints.GetSize(); }
+  const CTypedPtrArray<CPtrArray, MarkPointSut*>& GetSelectedMarks() const { return m_selectedMarks; }
+  const CTypedPtrArray<CPtrArray, GPoint*>& GetHighlighted() const { return m_highlighted; }
+
+ private:
+  void ClickIdle(UINT flags, const GPoint& gpt, const GPoint& local, GPattern* piece);
+  void EditRule(GPattern* piece, MarkPointSut* rule);
+  void CreateRule(GPattern* piece, GPoint* point);
+  void DeleteSelected(GPattern* piece);
+  void CopyToPoint(GPattern* piece, const GPoint& gpt);
+  void EndRotation(GPattern* piece);
+  void EndBox(UINT flags, GPattern* piece);
+  // Copies the rule of each source point onto its target point (pairs: [source, target, ...]),
+  // asking the copy dialog once per pair; a cancel stops the whole copy.
+  void CopyMark(GPattern* source, GPattern* target, const CTypedPtrArray<CPtrArray, GPoint*>& pairs);
+  // The first record, in index order, with an axis handle under the local point, or null.
+  MarkPointSut* FindHandle(GPattern* piece, const GPoint& local) const;
+  // A point of any piece of the top layer lies under the global point.
+  bool AnyPieceHasPointAt(const GPoint& gpt) const;
+  // The record being rotated, while the piece still holds it, or null.
+  MarkPointSut* RotatedRecord(GPattern* piece) const;
+  // The rotated record's angle with the drag so far.
+  double LiveAngle(const MarkPointSut& rule) const;
+
+  void StartDrag(const GPoint& local, int state);
+  void DeletePressPoints();
+  void HighlightOnly(GPoint* point);
+  // Right click cancel: no selection, drag or highlight; idle.
+  void Abandon();
+  GPoint* PressPoint(int i) const { return static_cast<GPoint*>(m_pressPoints.GetAt(i)); }
+
+  void DrawAxes(GDC* gdc, const MarkPointSut& rule, double angle) const;
+  void DrawStateFeedback(GDC* gdc, GPattern* piece) const;
+
+  int m_state = kIdle;
+  CPtrArray m_pressPoints;  // owned GPoint objects, in the piece's coordinates
+  CTypedPtrArray<CPtrArray, MarkPointSut*> m_selectedMarks;
+  CTypedPtrArray<CPtrArray, GPoint*> m_highlighted;
+};

@@ -1,0 +1,174 @@
+// Grading data travels with the document: undo snapshots and document files give back the
+// rules (formulas and tables included), the grading group and the nest; a file whose grading
+// refers to the wrong points is refused with the place; deleting a graded point takes its
+// rule along.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GPieceBuilder.h"
+#include "host/document/GDocument.h"
+#include "host/document/GLayer.h"
+#include "host/document/GMarkData.h"
+#include "host/document/GMarkGroup.h"
+#include "host/document/GMarkNest.h"
+#include "host/document/GPattern.h"
+#include "host/objects/GClipBoard.h"
+#include "host/toolbase/GApplicationState.h"
+#include "io/GDocumentFile.h"
+#include "support/CUndoManage.h"
+
+namespace {
+class GradingStorageTest : public testing::Test {
+ protected:
+  GradingStorageTest() {
+    GApplicationState::Reset();
+    GPieceBuilder b(doc, "front", GCoordinate(0, 0));
+    GPoint* a = b.Point("A", 0, 0);
+    GPoint* p = b.Point("B", 30, 0);
+    GPoint* c = b.Point("C", 30, 40);
+    GPieceBuilder other(doc, "back", GCoordinate(50, 0));
+    GPoint* x = other.Point("X", 0, 0);
+    other.Outline({x, other.Point("Y", 10, 0), other.Point("Z", 10, 10)});
+    GPoint* inner = b.Point("E", 10, 10);
+    piece = b.Outline({a, p, c, b.Point("D", 0, 40)});
+    piece->CreateSewStruct();
+    GMarkGroup* group = piece->CreatePatternMark();
+    group->SetSizeRange({"36"}, "38", {"40", "42"});
+    group->SetBasePoint(inner);
+    MarkPointSut rule;
+    rule.SetPoint(p);
+    rule.SetAngle(0.75);
+    rule.GetDataX()->SetData("2/4");
+    rule.GetDataY()->SetValue(-1.25);
+    GData2Array* table = rule.GetDataX()->CreateRelData(2);
+    GData2 entry;
+    entry.SetValue(0, 0.4);
+    entry.SetValue(1, 0.6);
+    table->SetAt(1, entry);
+    piece->GetMakData()->AddMarkPoint(rule);
+    rule.SetPoint(c);
+    piece->GetMakData()->AddMarkPoint(rule);
+    doc.AutoCreateAll();
+    piece->CreateMark();
+  }
+  ~GradingStorageTest() override { GApplicationState::Reset(); }
+
+  static GPattern* Front(const GDocument& d) { return d.GetTopLayer()->GetPatterns().front(); }
+
+  static void ExpectGrading(const GPattern* front) {
+    ASSERT_NE(front->GetPatternSew(), nullptr);
+    const GMarkData* data = front->GetMakData();
+    ASSERT_EQ(data->GetMarkPointCount(), 2);
+    const MarkPointSut* rule = data->GetAtMarkPoint(0);
+    ASSERT_NE(rule->GetPoint(), nullptr);
+    EXPECT_EQ(rule->GetPoint()->GetName(), CString("B"));
+    EXPECT_NEAR(rule->GetAngle(), 0.75, 1e-12);
+    EXPECT_EQ(rule->GetDataX()->GetFormula(), CString("2/4"));
+    EXPECT_DOUBLE_EQ(rule->GetDataY()->GetValue(), -1.25);
+    ASSERT_NE(rule->GetDataX()->GetRelData(), nullptr);
+    EXPECT_DOUBLE_EQ(rule->GetDataX()->GetRelData()->GetAt(1).GetValue(1), 0.6);
+    const GMarkGroup* group = front->GetPatternMark();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->GetSizeCount(), 4);
+    EXPECT_EQ(group->GetBaseSize(), CString("38"));
+    ASSERT_NE(group->GetBasePoint(), nullptr);
+    EXPECT_EQ(group->GetBasePoint()->GetName(), CString("E"));
+    const GMarkNest& nest = front->GetMarkNest();
+    ASSERT_EQ(nest.GetCount(), 4);
+    EXPECT_EQ(nest.GetBaseIndex(), 1);
+    EXPECT_EQ(nest.GetAt(3)->GetName(), CString("42"));
+    EXPECT_GE(nest.GetAt(3)->GetSize(), 3);
+  }
+
+  // Sets a member of the front piece's JSON object (found by its "name") and loads the text.
+  std::string LoadWith(const char* key, const nlohmann::json& value) {
+    std::string text;
+    EXPECT_TRUE(GDocumentFile::Format(doc, text));
+    nlohmann::json json = nlohmann::json::parse(text);
+    bool set = false;
+    std::function<void(nlohmann::json&)> walk = [&](nlohmann::json& node) {
+      if (node.is_object() && node.contains("class") && node["class"] == "GPattern" && node["name"] == "front") {
+        node[key] = value;
+        set = true;
+      }
+      if (node.is_structured()) {
+        for (auto& child : node) walk(child);
+      }
+    };
+    walk(json);
+    EXPECT_TRUE(set) << key;
+    GDocument loaded;
+    const GDocumentFileResult result = GDocumentFile::Parse(json.dump(), loaded);
+    EXPECT_FALSE(result.ok) << key;
+    return result.error;
+  }
+
+  long IdOf(const GPattern* owner, const char* name) const {
+    for (GObject* o : owner->GetObjects()) {
+      if (o->GetName() == CString(name)) return o->GetId();
+    }
+    return 0;
+  }
+
+  GDocument doc;
+  GPattern* piece = nullptr;
+};
+
+TEST_F(GradingStorageTest, UndoSnapshotGivesTheGradingBack) {
+  CUndoManage* undo = GetUndoManage();
+  undo->AttachDocument(&doc);
+  undo->CheckPoint();
+  piece->GetMakData()->RemoveAllMarkPoints();
+  piece->CreateMark();
+  undo->CheckPoint();
+  undo->Undo();
+  ExpectGrading(Front(doc));
+}
+
+TEST_F(GradingStorageTest, DocumentFileGivesTheGradingBack) {
+  std::string text;
+  ASSERT_TRUE(GDocumentFile::Format(doc, text));
+  GDocument loaded;
+  const GDocumentFileResult result = GDocumentFile::Parse(text, loaded);
+  ASSERT_TRUE(result.ok) << result.error;
+  ExpectGrading(Front(loaded));
+}
+
+TEST_F(GradingStorageTest, FileWithWrongGradingReferencesIsRefusedWithThePlace) {
+  const long foreign = IdOf(doc.GetTopLayer()->GetPatterns()[1], "X");
+  const long own = IdOf(piece, "B");
+  struct Case {
+    const char* key;
+    nlohmann::json value;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"markPoint[0].point", foreign, "markPoint[0].point: not a point of the piece"},
+      {"markPoint[1].point", own, "markPoint[1].point: the point has a rule already"},
+      {"markGroup.basePoint", foreign, "markGroup.basePoint: not a point of the piece"},
+      {"markGroup.baseSize", 4, "markGroup.baseSize: not one of the sizes"},
+      {"markNest.base", 7, "markNest.base: not one of the outlines"},
+  };
+  for (const Case& c : cases) {
+    const std::string error = LoadWith(c.key, c.value);
+    EXPECT_NE(error.find(c.message), std::string::npos) << c.key << ": " << error;
+  }
+}
+
+TEST_F(GradingStorageTest, DeletingAGradedPointDeletesItsRuleAndItsClipboardEntry) {
+  MarkPointSut* rule = piece->GetMakData()->GetAtMarkPoint(0);
+  auto* entry = new GPARAMTYPE();
+  entry->SetValue(52, rule, 1);
+  GetClipBoard().SetFormat(101);
+  GetClipBoard().GetData()->Add(entry);
+  GLayer::DeleteObject(piece, rule->GetPoint());
+  ASSERT_EQ(piece->GetMakData()->GetMarkPointCount(), 1);
+  EXPECT_EQ(piece->GetMakData()->GetAtMarkPoint(0)->GetPoint()->GetName(), CString("C"));
+  EXPECT_TRUE(GetClipBoard().IsEmpty());
+  GLayer::DeleteObject(piece, piece->GetPatternMark()->GetBasePoint());
+  EXPECT_EQ(piece->GetPatternMark()->GetBasePoint(), nullptr);
+}
+}  // namespace
