@@ -16,6 +16,14 @@ int GBatchDialogs::LineSew(GSewOutline*, const SewInfoSut* current, int option, 
 
 int GBatchDialogs::PatternInfo(GPattern*) { return IDOK; }
 
+int GBatchDialogs::MutiShunt(GDocument*) { return IDOK; }
+
+int GBatchDialogs::MeasureTable(GLayer*, int, int) { return IDOK; }
+
+int GBatchDialogs::Formular(GLayer*, const CString&) { return IDOK; }
+
+int GBatchDialogs::XYDataInput(std::vector<std::pair<double, double>>&) { return IDOK; }
+
 int GBatchDialogs::MessageBox(const CString&, const CString&, UINT type) {
   return (type & 0xF) == MB_YESNO ? IDYES : IDOK;
 }

@@ -10,4 +10,8 @@ class GBatchDialogs : public GDialogService {
   int SewOutPCpyDlg(unsigned long& options, double& factor) override;
   int LineSew(GSewOutline* sew, const SewInfoSut* current, int option, SewInfoSut& result) override;
   int PatternInfo(GPattern* pattern) override;
+  int MutiShunt(GDocument* document) override;
+  int MeasureTable(GLayer* top, int markMode, int rows) override;
+  int Formular(GLayer* top, const CString& identifier) override;
+  int XYDataInput(std::vector<std::pair<double, double>>& rows) override;
 };

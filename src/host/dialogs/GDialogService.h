@@ -2,10 +2,14 @@
 // real dialogs, a test or script can answer them, and nothing blocks a headless run.
 // Dialogs of single tools are added beside the shared ones below.
 #pragma once
+#include <utility>
+#include <vector>
+
 #include "platform/CString.h"
 #include "platform/Types.h"
 
 class GData;
+class GDocument;
 class GLayer;
 class GPattern;
 class GSewOutline;
@@ -33,6 +37,17 @@ class GDialogService {
   // The piece information dialog (CPatternInfoDlg): edits the piece's name and the direction
   // of its grain line in place. IDOK when confirmed, else IDCANCEL (the piece unchanged).
   virtual int PatternInfo(GPattern* pattern) = 0;
+  // The shunt dialog (CMutiShuntDlg) over the document; it does its own work. IDOK or IDCANCEL.
+  virtual int MutiShunt(GDocument* document) = 0;
+  // The measurement table of the pieces (CMeasureTablePatDlg), attached to the top layer with
+  // the grading mode, showing `rows` rows. IDOK or IDCANCEL.
+  virtual int MeasureTable(GLayer* top, int markMode, int rows) = 0;
+  // The formula dialog (CFormularDialog) over the values of the top layer, opened on one value
+  // name. IDOK when the user changed and confirmed the formulas, else IDCANCEL.
+  virtual int Formular(GLayer* top, const CString& identifier) = 0;
+  // The table of X and Y increments per step of a chain of points (GxyDataInputDlg), edited in
+  // place. IDOK when confirmed, else IDCANCEL (the rows unchanged).
+  virtual int XYDataInput(std::vector<std::pair<double, double>>& rows) = 0;
 };
 
 // The application's dialog service (a batch service accepting every dialog until set).

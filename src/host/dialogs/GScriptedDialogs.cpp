@@ -146,3 +146,40 @@ int GScriptedDialogs::PatternInfo(GPattern* pattern) {
   if (answered && answer != "ok" && (!pattern || !GPatternInfoAnswer::Apply(answer, *pattern))) return IDCANCEL;
   return IDOK;
 }
+
+int GScriptedDialogs::Confirm(const std::string& dialog) {
+  std::string answer;
+  const bool answered = Next(dialog, answer);
+  if (!answered) return m_batchDefault ? IDOK : IDCANCEL;
+  return answer == "cancel" ? IDCANCEL : IDOK;
+}
+
+int GScriptedDialogs::MutiShunt(GDocument*) { return Confirm("shunt: CMutiShuntDlg"); }
+
+int GScriptedDialogs::MeasureTable(GLayer*, int, int rows) {
+  return Confirm("measurement table: " + std::to_string(rows) + " rows");
+}
+
+int GScriptedDialogs::Formular(GLayer*, const CString& identifier) { return Confirm("formula: " + identifier.str()); }
+
+int GScriptedDialogs::XYDataInput(std::vector<std::pair<double, double>>& rows) {
+  std::string answer;
+  const bool answered = Next("increments table: " + std::to_string(rows.size()) + " rows", answer);
+  if (!answered) return m_batchDefault ? IDOK : IDCANCEL;
+  if (answer == "cancel") return IDCANCEL;
+  if (answer == "ok") return IDOK;
+  // One "DX DY" pair per row, separated by semicolons; anything else refuses the table.
+  std::vector<std::pair<double, double>> typed;
+  std::istringstream rowsText(answer);
+  std::string row;
+  while (std::getline(rowsText, row, ';')) {
+    std::istringstream values(row);
+    double dx = 0, dy = 0;
+    std::string rest;
+    if (!(values >> dx >> dy) || (values >> rest) || !std::isfinite(dx) || !std::isfinite(dy)) return IDCANCEL;
+    typed.emplace_back(dx, dy);
+  }
+  if (typed.size() != rows.size()) return IDCANCEL;
+  rows = std::move(typed);
+  return IDOK;
+}

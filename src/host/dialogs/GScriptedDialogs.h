@@ -34,11 +34,18 @@ class GScriptedDialogs : public GDialogService {
   // Seam dialog answers: GSewAnswer; piece information answers: GPatternInfoAnswer.
   int LineSew(GSewOutline* sew, const SewInfoSut* current, int option, SewInfoSut& result) override;
   int PatternInfo(GPattern* pattern) override;
+  int MutiShunt(GDocument* document) override;
+  int MeasureTable(GLayer* top, int markMode, int rows) override;
+  int Formular(GLayer* top, const CString& identifier) override;
+  // Answer "DX DY; DX DY; ..." with one pair per row, or "ok" to keep the rows.
+  int XYDataInput(std::vector<std::pair<double, double>>& rows) override;
 
  protected:
   // The next answer, or false (and the dialog is logged as unexpected) when none is queued.
   virtual bool Next(const std::string& dialog, std::string& answer);
   bool IsBatchDefault() const { return m_batchDefault; }
+  // A dialog that is only confirmed or refused: IDOK or IDCANCEL.
+  int Confirm(const std::string& dialog);
 
  private:
   bool m_batchDefault;
