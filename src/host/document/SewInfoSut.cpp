@@ -51,8 +51,6 @@ bool SewInfoSut::EvaluateLength(const CString& text, const GDataResolver* resolv
   return true;
 }
 
-const char* SewInfoSut::TypeName(int type) { return type >= 0 && type < kSewTypeCount ? kTypeNames[type] : "?"; }
-
 int SewInfoSut::TypeFromName(const char* name) {
   for (int type = 0; type < kSewTypeCount; ++type) {
     if (name && std::strcmp(name, kTypeNames[type]) == 0) return type;

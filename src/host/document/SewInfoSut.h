@@ -44,8 +44,7 @@ class SewInfoSut {
   // The text as a length: a finite number from 0 to kMaxLength, with names bound through the
   // resolver; false when it is none.
   static bool EvaluateLength(const CString& text, const GDataResolver* resolver, double& value);
-  // Treatment names of scripts and messages ("plain", "square", "fold", "cut"); -1 when unknown.
-  static const char* TypeName(int type);
+  // The treatment of a name in scripts ("plain", "square", "fold", "cut"); -1 when unknown.
   static int TypeFromName(const char* name);
 
   void Serialize(GFieldExchange& fx);
