@@ -47,3 +47,10 @@ void GBenchSession::MoveLocal(GTool& tool, double lx, double ly) {
   const GPoint g = Global(lx, ly);
   tool.OnMouseMove(0, Device(g.x, g.y), g);
 }
+
+void GBenchSession::RightClickLocal(GTool& tool, double lx, double ly) {
+  const GPoint g = Global(lx, ly);
+  const CPoint device = Device(g.x, g.y);
+  tool.OnRButtonDown(MK_RBUTTON, device, g);
+  tool.OnRButtonUp(0, device, g);
+}

@@ -19,6 +19,7 @@ class GBenchSession {
 
   GDocument& Document() { return m_document; }
   GDesignView& View() { return m_view; }
+  GScriptedDialogs& Dialogs() { return m_dialogs; }
 
   // Makes this session's dialogs and document the application's, with a fresh undo history
   // whose first snapshot is the document as it is now. Several sessions live side by side
@@ -29,6 +30,7 @@ class GBenchSession {
 
   void ClickLocal(GTool& tool, double lx, double ly);
   void MoveLocal(GTool& tool, double lx, double ly);
+  void RightClickLocal(GTool& tool, double lx, double ly);
 
  private:
   CPoint Device(double gx, double gy);

@@ -35,6 +35,8 @@ CString MirrorName(int unit, int index, int depth) {
 CString PointName(const char* prefix, int number) { return CString(Numbered("", prefix, number).c_str()); }
 
 CString DartName(int unit) { return CString(Numbered("", "u", unit).append(" dart").c_str()); }
+
+CString PanelName(int unit) { return CString(Numbered("", "u", unit).append(" panel").c_str()); }
 }  // namespace
 
 GSyntheticPattern& GSyntheticPattern::OfScale(int scale) {
@@ -72,6 +74,8 @@ void GSyntheticPattern::BuildUnit(int unit, GBenchSession& workshop) {
   Grade(source);  // the last source piece, the largest
   GPattern* bodice = BuildDartPiece(workshop.Document(), DartName(unit));
   PlayInUnit(workshop, DartTransferCommand(bodice));
+  GPattern* panel = BuildSpreadPanel(workshop.Document(), PanelName(unit));
+  PlayInUnit(workshop, SpreadCommand(panel));
 }
 
 // An ellipse through the outline points; every other edge is a curve bulging out through a
@@ -135,6 +139,38 @@ void GSyntheticPattern::Grade(GPattern* piece) {
     rule.GetDataY()->SetValue(0.1);
     piece->GetMakData()->AddMarkPoint(rule);
   }
+}
+
+// A panel (as in the multi-spread tests): centre line A-B, waist B-C, a curved side seam C-D
+// and the hem D-A, with the cut ends t1..t3 on the waist and u1..u3 on the hem.
+GPattern* GSyntheticPattern::BuildSpreadPanel(GDocument& document, const CString& name) {
+  GPieceBuilder build(document, name, GCoordinate(0, 0, 0));
+  GPoint* a = build.Point("A", 0, 0);
+  GPoint* b = build.Point("B", 0, 40);
+  GPoint* c = build.Point("C", 30, 40);
+  GPoint* d = build.Point("D", 30, 0);
+  GPoint* f = build.FreePoint("f", 36, 20);
+  for (int k = 1; k <= 3; ++k) {
+    build.Point(PointName("t", k), 6.0 * k, 40);
+    build.Point(PointName("u", k), 6.0 * k, 0);
+  }
+  GCurve* side = build.Curve("side", {{c, GPieceBuilder::kKey}, {f, GPieceBuilder::kFree}, {d, GPieceBuilder::kKey}});
+  GPattern* piece = build.Outline({a, b, c, side, d});
+  PlaceInNextCell(piece);
+  return piece;
+}
+
+// Three cuts from the hem to the waist, opened by 5 at the hem and 2 at the waist; the right
+// click beside the side seam ends the picks.
+GToolCommand GSyntheticPattern::SpreadCommand(GPattern* piece) {
+  std::vector<GToolCommand::Event> events;
+  for (const char* name : {"u1", "t1", "u2", "t2", "u3", "t3"}) {
+    events.push_back(GToolCommand::Click(*NamedPoint(piece, name)));
+  }
+  const GPoint beside(40, 20);
+  events.push_back(GToolCommand::Move(beside));
+  events.push_back(GToolCommand::RightClick(beside));
+  return GToolCommand("multi-spread", piece, events, {"5 2"});
 }
 
 GToolCommand GSyntheticPattern::DartTransferCommand(GPattern* piece) {
@@ -222,6 +258,8 @@ GPattern* GSyntheticPattern::GradedPiece() {
 GToolCommand GSyntheticPattern::FirstMirror() { return MirrorCommand(Piece(SourceName(0, 0)), true); }
 
 GToolCommand GSyntheticPattern::DartTransfer() { return DartTransferCommand(Piece(DartName(0))); }
+
+GToolCommand GSyntheticPattern::Spread() { return SpreadCommand(Piece(PanelName(0))); }
 
 GPoint* GSyntheticPattern::NamedPoint(GPattern* piece, const char* name) {
   for (GObject* o : piece->GetObjects()) {

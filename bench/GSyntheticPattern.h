@@ -1,8 +1,9 @@
 // Synthetic pattern documents for the benchmarks: `scale` units of about 1,000 derivation
 // records each. A unit holds pieces with curved outlines, each followed by a chain of
 // mirrored pieces made by the mirror tool from events (the piece mirrored, then the mirror
-// mirrored, and so on), and a bodice whose dart the dart-transfer tool moves into the side
-// seam. The largest source piece is graded in five sizes. A unit is built in a document of its own and its pieces are then moved into the size
+// mirrored, and so on), a bodice whose dart the dart-transfer tool moves into the side seam,
+// and a panel that the multi-spread tool opens along three cuts. The largest source piece is
+// graded in five sizes. A unit is built in a document of its own and its pieces are then moved into the size
 // set, so that building the large document does not repeat the tools' full evaluation of a
 // growing document some 1,000 times. Each piece lies in a grid cell of its own, so that a
 // click on the current piece never lands on another piece.
@@ -20,7 +21,7 @@ class GPoint;
 class GSyntheticPattern {
  public:
   // Outline points of the unit's source pieces (multiples of 4), and mirrors per chain.
-  static constexpr int kSourcePoints[] = {24, 32, 40, 48};
+  static constexpr int kSourcePoints[] = {32, 40, 48};
   static constexpr int kChainLength = 3;
   static constexpr double kCellSize = 100.0;
   static constexpr int kCellsPerRow = 40;
@@ -41,9 +42,10 @@ class GSyntheticPattern {
   GPoint* DragPoint();
   // The graded piece of unit 0.
   GPattern* GradedPiece();
-  // The first mirror command of unit 0, and its dart transfer, to be played again.
+  // The first mirror command of unit 0, its dart transfer and its spread, to be played again.
   GToolCommand FirstMirror();
   GToolCommand DartTransfer();
+  GToolCommand Spread();
 
   int RecordCount();
   int PieceCount();
@@ -56,6 +58,7 @@ class GSyntheticPattern {
   void BuildUnit(int unit, GBenchSession& workshop);
   GPattern* BuildSourcePiece(GDocument& document, const CString& name, int points);
   GPattern* BuildDartPiece(GDocument& document, const CString& name);
+  GPattern* BuildSpreadPanel(GDocument& document, const CString& name);
   // Rules on every fourth outline point, pushing the outline outwards size by size, in the
   // default range of five sizes.
   static void Grade(GPattern* piece);
@@ -67,6 +70,7 @@ class GSyntheticPattern {
   // holds the stretch of outline between them.
   static GToolCommand MirrorCommand(GPattern* piece, bool fromFirstPoint);
   static GToolCommand DartTransferCommand(GPattern* piece);
+  static GToolCommand SpreadCommand(GPattern* piece);
   // Plays the command in the unit's document and places the piece it made.
   GPattern* PlayInUnit(GBenchSession& workshop, const GToolCommand& command);
   void PlaceInNextCell(GPattern* piece);

@@ -36,6 +36,9 @@ BENCHMARK(MirrorCommand)->Apply(AtEverySize);
 void DartTransferCommand(benchmark::State& state) { PlayCommand(state, &GSyntheticPattern::DartTransfer); }
 BENCHMARK(DartTransferCommand)->Apply(AtEverySize);
 
+void SpreadCommand(benchmark::State& state) { PlayCommand(state, &GSyntheticPattern::Spread); }
+BENCHMARK(SpreadCommand)->Apply(AtEverySize);
+
 void MirrorMouseMove(benchmark::State& state) {
   GSyntheticPattern& pattern = GSyntheticPattern::OfScale(static_cast<int>(state.range(0)));
   GBenchSession& session = pattern.Session();
