@@ -78,9 +78,13 @@ void GSyntheticPattern::BuildUnit(int unit, GBenchSession& workshop) {
   PlayInUnit(workshop, SpreadCommand(panel));
 }
 
-// An ellipse through the outline points; every other edge is a curve bulging out through a
-// free point, the others are straight.
 GPattern* GSyntheticPattern::BuildSourcePiece(GDocument& document, const CString& name, int points) {
+  GPattern* piece = BuildEllipsePiece(document, name, points);
+  PlaceInNextCell(piece);
+  return piece;
+}
+
+GPattern* GSyntheticPattern::BuildEllipsePiece(GDocument& document, const CString& name, int points) {
   GPieceBuilder build(document, name, GCoordinate(0, 0, 0));
   const double rx = 12.0 + points / 4.0, ry = 20.0 + points / 4.0;
   auto at = [&](double step, double bulge) {
@@ -101,9 +105,7 @@ GPattern* GSyntheticPattern::BuildSourcePiece(GDocument& document, const CString
                                  {corners[k + 1], GPieceBuilder::kKey}});
     outline.insert(outline.end(), {corners[k], curve, corners[k + 1]});
   }
-  GPattern* piece = build.Outline(outline);
-  PlaceInNextCell(piece);
-  return piece;
+  return build.Outline(outline);
 }
 
 // A bodice (as in the dart-transfer tests, twice the size): the dart H with legs L1, L2 in the
@@ -195,7 +197,7 @@ GToolCommand GSyntheticPattern::MirrorCommand(GPattern* piece, bool fromFirstPoi
 }
 
 GPattern* GSyntheticPattern::PlayInUnit(GBenchSession& workshop, const GToolCommand& command) {
-  GPattern* made = command.Play(workshop);
+  GPattern* made = command.PlayForPiece(workshop);
   if (!made) throw std::runtime_error("a tool command of the synthetic document made no piece");
   PlaceInNextCell(made);
   return made;

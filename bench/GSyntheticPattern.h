@@ -51,6 +51,9 @@ class GSyntheticPattern {
   int PieceCount();
   int OutlinePointCount();
 
+  // A piece of the unit's kind on the document's top layer: an ellipse through the outline
+  // points (a multiple of 4), every other edge a curve bulging out through a free point.
+  static GPattern* BuildEllipsePiece(GDocument& document, const CString& name, int points);
   // The points of the piece's outline record in order, without the closing repeat.
   static std::vector<GPoint*> OutlinePoints(GPattern* piece);
 

@@ -8,15 +8,15 @@
 #include "host/document/GPattern.h"
 #include "host/toolbase/GTool.h"
 
-GPattern* GToolCommand::Play(GBenchSession& session) const {
+bool GToolCommand::Play(GBenchSession& session) const {
   GDocument& document = session.Document();
-  const std::vector<GPattern*>& pieces = document.GetTopLayer()->GetPatterns();
-  const size_t before = pieces.size();
-  const size_t unexpected = session.Dialogs().GetUnexpected().size();
+  GScriptedDialogs& dialogs = session.Dialogs();
+  const size_t unexpected = dialogs.GetUnexpected().size();
   document.SetCurrPattern(m_piece, 2);
-  for (const std::string& answer : m_answers) session.Dialogs().Queue(answer);
+  dialogs.Clear();
+  for (const std::string& answer : m_answers) dialogs.Queue(answer);
   std::unique_ptr<GTool> tool = GToolRegistry::Create(m_tool, &document, &session.View());
-  if (!tool) return nullptr;
+  if (!tool) return false;
   tool->Enter();
   for (const Event& event : m_events) {
     switch (event.kind) {
@@ -26,6 +26,12 @@ GPattern* GToolCommand::Play(GBenchSession& session) const {
     }
   }
   tool->Exit();
-  if (session.Dialogs().GetUnexpected().size() != unexpected) return nullptr;
+  return dialogs.GetUnexpected().size() == unexpected && !dialogs.HasPendingAnswers();
+}
+
+GPattern* GToolCommand::PlayForPiece(GBenchSession& session) const {
+  const std::vector<GPattern*>& pieces = session.Document().GetTopLayer()->GetPatterns();
+  const size_t before = pieces.size();
+  if (!Play(session)) return nullptr;
   return pieces.size() == before + 1 ? pieces.back() : nullptr;
 }

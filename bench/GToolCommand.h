@@ -24,9 +24,11 @@ class GToolCommand {
   GToolCommand(std::string tool, GPattern* piece, std::vector<Event> events, std::vector<std::string> answers = {})
       : m_tool(std::move(tool)), m_piece(piece), m_events(std::move(events)), m_answers(std::move(answers)) {}
 
-  // Plays the events and ends the tool; the piece the command made, or null (also when a
-  // dialog opened that the command did not answer).
-  GPattern* Play(GBenchSession& session) const;
+  // Plays the events and ends the tool; false when a dialog opened that the command did not
+  // answer, or an answer was left over.
+  bool Play(GBenchSession& session) const;
+  // The same for a command that makes a piece: the piece it made, or null.
+  GPattern* PlayForPiece(GBenchSession& session) const;
 
  private:
   std::string m_tool;

@@ -18,7 +18,7 @@ void PlayCommand(benchmark::State& state, GToolCommand (GSyntheticPattern::*comm
   GDocument& document = pattern.Document();
   const GToolCommand played = (pattern.*command)();
   for (auto _ : state) {
-    GPattern* made = played.Play(pattern.Session());
+    GPattern* made = played.PlayForPiece(pattern.Session());
     state.PauseTiming();
     if (!made) {
       state.SkipWithError("the command made no piece");

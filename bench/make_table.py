@@ -9,7 +9,7 @@ import sys
 SCALES = (1, 10, 100)
 # Benchmarks in the order of the table.
 ORDER = ("AutoCreateAll", "InitProcessCreateAll", "ProcessCreateAllAfterPointMove", "FindObjectOnLargestPiece", "MirrorMouseMove",
-         "MirrorCommand", "DartTransferCommand", "SpreadCommand", "UndoSnapshotStore", "UndoSnapshotLoad", "FileSave", "FileLoad", "CreateMark")
+         "MirrorCommand", "DartTransferCommand", "SpreadCommand", "UndoSnapshotStore", "UndoSnapshotLoad", "FileSave", "FileLoad", "CreateMark", "SeamCutLine")
 UNITS = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
 
 
