@@ -26,7 +26,9 @@ TEST(FuzzCorpusTest, SoundSeedsLoadAndBrokenSeedsAreRefused) {
     GDocument document;
     const GDocumentFileResult result = GDocumentFile::Load((corpus / c.file).string(), document);
     EXPECT_EQ(result.ok, c.loads) << c.file << ": " << result.error;
-    if (!c.loads) EXPECT_NE(result.error.find(c.fault), std::string::npos) << c.file << ": " << result.error;
+    if (!c.loads) {
+      EXPECT_NE(result.error.find(c.fault), std::string::npos) << c.file << ": " << result.error;
+    }
   }
 }
 }  // namespace
