@@ -4,6 +4,8 @@
 // the new piece following its apex.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <set>
 #include <string>
@@ -46,6 +48,8 @@ struct TransferCase {
   int turnedCurves;
   int keyCopies;                  // split curves kept on the fixed side
 };
+// Test names and failure messages show the case by its name.
+void PrintTo(const TransferCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<GObject*> Members(const GOutlineSource* record) {
   std::vector<GObject*> members;
@@ -337,6 +341,8 @@ struct RefusedCase {
   Shape shape;
   const char *a, *b, *c, *d;
 };
+// Test names and failure messages show the case by its name.
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 class DartTransferRefusalTest : public DartTransferTest, public testing::WithParamInterface<RefusedCase> {};
 
