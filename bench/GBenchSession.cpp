@@ -8,6 +8,16 @@
 
 GBenchSession::GBenchSession() : m_view(&m_document) { m_view.SetViewState(2); }
 
+GBenchSession::~GBenchSession() {
+  CUndoManage* undo = GetUndoManage();
+  if (undo->GetDocument() == &m_document) {
+    undo->ClearUndoList();
+    undo->ClearRedoList();
+    undo->AttachDocument(nullptr);
+  }
+  if (&GetDialogService() == &m_dialogs) SetDialogService(nullptr);
+}
+
 void GBenchSession::Activate() {
   ActivateWithoutUndo();
   CUndoManage* undo = GetUndoManage();

@@ -14,6 +14,8 @@ class GTool;
 class GBenchSession {
  public:
   GBenchSession();
+  // Leaves no application service pointing at this session.
+  ~GBenchSession();
   GBenchSession(const GBenchSession&) = delete;
   GBenchSession& operator=(const GBenchSession&) = delete;
 

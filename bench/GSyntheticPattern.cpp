@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 #include <map>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 
@@ -17,8 +18,6 @@
 #include "tools/GToolCatalog.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-
 // Names built by appending (GCC 12 warns falsely on "text" + std::string at -O3).
 std::string Numbered(std::string text, const char* prefix, int number) {
   text += prefix;
@@ -88,7 +87,7 @@ GPattern* GSyntheticPattern::BuildEllipsePiece(GDocument& document, const CStrin
   GPieceBuilder build(document, name, GCoordinate(0, 0, 0));
   const double rx = 12.0 + points / 4.0, ry = 20.0 + points / 4.0;
   auto at = [&](double step, double bulge) {
-    const double angle = 2.0 * kPi * step / points;
+    const double angle = 2.0 * std::numbers::pi * step / points;
     return GPoint(bulge * rx * std::cos(angle), bulge * ry * std::sin(angle));
   };
   std::vector<GPoint*> corners;
