@@ -9,7 +9,7 @@ class GDocumentFormat {
   // Ids stay exact in every JSON reader and far from overflow when new objects count on.
   static constexpr long kMaxId = 1L << 53;
   // A file larger than this is refused before it is read.
-  static constexpr std::size_t kMaxBytes = 64u << 20;
+  static constexpr std::size_t kMaxBytes = std::size_t{1} << 30;
   // Nesting of JSON arrays and objects, and of pieces within pieces.
   static constexpr std::size_t kMaxJsonDepth = 100;
   static constexpr int kMaxPieceDepth = 16;

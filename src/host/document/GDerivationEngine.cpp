@@ -69,52 +69,67 @@ void GDerivationEngine::EvaluateFormulas(const std::vector<GLayer*>& layers) {
   for (GLayer* layer : layers) pass.EvaluateLayer(layer);
 }
 
-void GDerivationEngine::BuildGraph(const std::vector<GLayer*>& layers) {
+void GDerivationEngine::BuildGraph(const std::vector<GLayer*>& layers, bool withReverseEdges) {
   const std::vector<GSource*> records = CollectRecords(layers);
-  std::unordered_map<const GSource*, int> index;
-  index.reserve(records.size());
-  for (size_t i = 0; i < records.size(); ++i) index[records[i]] = static_cast<int>(i);
-
-  m_readers.clear();
-  std::vector<std::vector<int>> children(records.size());
+  const int count = static_cast<int>(records.size());
+  for (int i = 0; i < count; ++i) records[static_cast<size_t>(i)]->SetEngineSlot(i);
+  // The slot of the record computing an input, when that record is one of this build's.
+  auto slotOf = [&records, count](const GObject* input) {
+    const GSource* parent = input->GetSource();
+    const int slot = parent ? parent->GetEngineSlot() : -1;
+    return (slot >= 0 && slot < count && records[static_cast<size_t>(slot)] == parent) ? slot : -1;
+  };
+  // Edges parent -> child in one array, grouped by parent (counting sort), so that the walk
+  // below reads memory in order instead of chasing a vector per record.
+  std::vector<std::pair<int, int>> edges;
+  edges.reserve(records.size() * 2);
   std::vector<int> indegree(records.size(), 0);
   std::vector<GObject*> inputs;
-  for (size_t i = 0; i < records.size(); ++i) {
+  if (withReverseEdges) m_readers.clear();
+  for (int i = 0; i < count; ++i) {
     inputs.clear();
-    records[i]->CollectInputs(inputs);
+    records[static_cast<size_t>(i)]->CollectInputs(inputs);
     for (GObject* input : inputs) {
       if (!input) continue;
-      m_readers[input].push_back(records[i]);
-      GSource* parentRecord = input->GetSource();
-      auto it = parentRecord ? index.find(parentRecord) : index.end();
-      if (it == index.end() || it->second == static_cast<int>(i)) continue;
-      children[static_cast<size_t>(it->second)].push_back(static_cast<int>(i));
-      ++indegree[i];
+      if (withReverseEdges) m_readers[input].push_back(records[static_cast<size_t>(i)]);
+      const int parent = slotOf(input);
+      if (parent < 0 || parent == i) continue;
+      edges.emplace_back(parent, i);
+      ++indegree[static_cast<size_t>(i)];
     }
   }
-  // Kahn's algorithm: records left over lie on a cycle and are never evaluated.
+  std::vector<int> firstChild(records.size() + 1, 0);
+  for (const auto& e : edges) ++firstChild[static_cast<size_t>(e.first) + 1];
+  for (int i = 0; i < count; ++i) firstChild[static_cast<size_t>(i) + 1] += firstChild[static_cast<size_t>(i)];
+  std::vector<int> children(edges.size());
+  std::vector<int> fill(firstChild.begin(), firstChild.end() - 1);
+  for (const auto& e : edges) children[static_cast<size_t>(fill[static_cast<size_t>(e.first)]++)] = e.second;
+  // Kahn's algorithm: records left over lie on a cycle and are never evaluated. A stack of
+  // ready records keeps the walk inside one chain of derived pieces.
   m_order.clear();
   m_order.reserve(records.size());
-  std::deque<int> ready;
-  for (size_t i = 0; i < records.size(); ++i) {
-    if (indegree[i] == 0) ready.push_back(static_cast<int>(i));
+  std::vector<int> ready;
+  for (int i = count - 1; i >= 0; --i) {
+    if (indegree[static_cast<size_t>(i)] == 0) ready.push_back(i);
   }
   while (!ready.empty()) {
-    const int r = ready.front();
-    ready.pop_front();
+    const int r = ready.back();
+    ready.pop_back();
     m_order.push_back(records[static_cast<size_t>(r)]);
-    for (int c : children[static_cast<size_t>(r)]) {
+    for (int k = firstChild[static_cast<size_t>(r)]; k < firstChild[static_cast<size_t>(r) + 1]; ++k) {
+      const int c = children[static_cast<size_t>(k)];
       if (--indegree[static_cast<size_t>(c)] == 0) ready.push_back(c);
     }
   }
   m_cyclic.clear();
-  for (size_t i = 0; i < records.size(); ++i) {
-    if (indegree[i] > 0) m_cyclic.push_back(records[i]);
+  for (int i = 0; i < count; ++i) {
+    if (indegree[static_cast<size_t>(i)] > 0) m_cyclic.push_back(records[static_cast<size_t>(i)]);
   }
+  m_graphValid = withReverseEdges;
+  if (!withReverseEdges) return;
   m_position.clear();
   m_position.reserve(m_order.size());
   for (size_t i = 0; i < m_order.size(); ++i) m_position[m_order[i]] = static_cast<int>(i);
-  m_graphValid = true;
 }
 
 void GDerivationEngine::Evaluate(GSource* record, Report& report) {
@@ -124,7 +139,8 @@ void GDerivationEngine::Evaluate(GSource* record, Report& report) {
 }
 
 GDerivationEngine::Report GDerivationEngine::EvaluateAll(const std::vector<GLayer*>& layers) {
-  BuildGraph(layers);
+  // A full pass needs only the order; the reverse edges are built when a drag starts.
+  BuildGraph(layers, false);
   EvaluateFormulas(layers);
   Report report;
   for (GSource* record : m_order) Evaluate(record, report);
@@ -133,11 +149,11 @@ GDerivationEngine::Report GDerivationEngine::EvaluateAll(const std::vector<GLaye
   return report;
 }
 
-void GDerivationEngine::Prepare(const std::vector<GLayer*>& layers) { BuildGraph(layers); }
+void GDerivationEngine::Prepare(const std::vector<GLayer*>& layers) { BuildGraph(layers, true); }
 
 GDerivationEngine::Report GDerivationEngine::EvaluateDependents(GObject* changed,
                                                                 const std::vector<GLayer*>& layers) {
-  if (!m_graphValid) BuildGraph(layers);
+  if (!m_graphValid) BuildGraph(layers, true);
   if (changed && changed->Is<GData>()) EvaluateFormulas(layers);
   std::vector<GSource*> affected;
   std::unordered_set<const GSource*> seen;

@@ -49,7 +49,9 @@ class GDerivationEngine {
     std::vector<GSource*> dropping;  // records that survive by dropping inputs
   };
 
-  void BuildGraph(const std::vector<GLayer*>& layers);
+  // The evaluation order (and the records on cycles); with reverse edges also what
+  // EvaluateDependents needs: the readers of every object and each record's position.
+  void BuildGraph(const std::vector<GLayer*>& layers, bool withReverseEdges);
   void EvaluateFormulas(const std::vector<GLayer*>& layers);
   Closure ComputeClosure(GObject* object, const std::vector<GLayer*>& layers);
   void Evaluate(GSource* record, Report& report);

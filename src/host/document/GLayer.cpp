@@ -229,14 +229,15 @@ void GLayer::CollectLayers(std::vector<GLayer*>& layers) {
 }
 
 void GLayer::ForEachOwned(const std::function<void(GObject*)>& visit) const {
+  // The owner pointer says what the owned set says, without a lookup per object.
   for (GObject* o : m_objects) {
-    if (Owns(o)) visit(o);
+    if (o->GetOwnerLayer() == this) visit(o);
   }
   for (GSource* s : m_sources) {
-    if (Owns(s)) visit(s);
+    if (s->GetOwnerLayer() == this) visit(s);
   }
   for (GPattern* p : m_patterns) {
-    if (Owns(p)) visit(p);
+    if (p->GetOwnerLayer() == this) visit(p);
   }
 }
 

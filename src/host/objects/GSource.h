@@ -64,6 +64,11 @@ class GSource : public GObject {
   // their parents (free points, slip points) adopt the new one; others ignore it.
   virtual void TakeOverPosition() {}
 
+  // The record's place in the evaluation engine's arrays during one graph build (scratch
+  // state of the engine, not stored).
+  int GetEngineSlot() const { return m_engineSlot; }
+  void SetEngineSlot(int slot) { m_engineSlot = slot; }
+
   GSourceStatus GetStatus() const { return m_status; }
   const CString& GetStatusText() const { return m_statusText; }
 
@@ -99,5 +104,6 @@ class GSource : public GObject {
  private:
   GObject* m_pObject = nullptr;
   GSourceStatus m_status = GSourceStatus::Ok;
+  int m_engineSlot = -1;
   CString m_statusText;
 };
