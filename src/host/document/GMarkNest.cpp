@@ -13,13 +13,21 @@ const GOutline* GMarkNest::GetAt(int i) const {
   return m_outlines[static_cast<size_t>(i)].get();
 }
 
-void GMarkNest::Set(std::vector<std::unique_ptr<GOutline>> outlines, int base) {
+const GOutline* GMarkNest::GetCutLineAt(int i) const {
+  if (i < 0 || i >= GetCutLineCount()) return nullptr;
+  return m_cutLines[static_cast<size_t>(i)].get();
+}
+
+void GMarkNest::Set(std::vector<std::unique_ptr<GOutline>> outlines, std::vector<std::unique_ptr<GOutline>> cutLines,
+                    int base) {
   m_outlines = std::move(outlines);
+  m_cutLines = std::move(cutLines);
   m_baseIndex = base;
 }
 
 void GMarkNest::RemoveAll() {
   m_outlines.clear();
+  m_cutLines.clear();
   m_baseIndex = -1;
 }
 
@@ -35,9 +43,16 @@ void GMarkNest::Draw(GDC* gdc) const {
   if (!gdc) return;
   for (int i = 0; i < GetCount(); ++i) {
     if (i == m_baseIndex) continue;
-    CPen pen(PS_SOLID, 1, SizeColor(i - static_cast<int>(m_baseIndex)));
+    const COLORREF color = SizeColor(i - static_cast<int>(m_baseIndex));
+    CPen pen(PS_SOLID, 1, color);
     CPen* old = gdc->SelectObject(&pen);
     m_outlines[static_cast<size_t>(i)]->Draw(gdc);
+    if (i < GetCutLineCount()) {
+      CPen dashed(PS_DASH, 1, color);
+      gdc->SelectObject(&dashed);
+      m_cutLines[static_cast<size_t>(i)]->Draw(gdc);
+      gdc->SelectObject(&pen);
+    }
     gdc->SelectObject(old);
   }
 }
@@ -45,13 +60,20 @@ void GMarkNest::Draw(GDC* gdc) const {
 void GMarkNest::Serialize(GFieldExchange& fx) {
   fx.Integer("base", m_baseIndex);
   m_loadFault = GPrefixedExchange::SerializeList(fx, "count", "outline", m_outlines, GMarkGroup::kMaxSizes);
+  const CString cutFault =
+      GPrefixedExchange::SerializeList(fx, "cutCount", "cutLine", m_cutLines, GMarkGroup::kMaxSizes);
+  if (m_loadFault.IsEmpty()) m_loadFault = cutFault;
 }
 
 CString GMarkNest::Validate() const {
   if (!m_loadFault.IsEmpty()) return m_loadFault;
   if (GetCount() > 0 && (m_baseIndex < 0 || m_baseIndex >= GetCount())) return "base: not one of the outlines";
+  if (GetCutLineCount() != 0 && GetCutLineCount() != GetCount()) return "cutCount: not one cut line per outline";
   for (size_t i = 0; i < m_outlines.size(); ++i) {
     if (!m_outlines[i]->IsFinite()) return CString(GPrefixedExchange::ListItem("outline", i) + "xs: not finite");
+  }
+  for (size_t i = 0; i < m_cutLines.size(); ++i) {
+    if (!m_cutLines[i]->IsFinite()) return CString(GPrefixedExchange::ListItem("cutLine", i) + "xs: not finite");
   }
   return CString();
 }

@@ -1,6 +1,7 @@
 // The nest of a graded piece: one graded outline per size of its range, in size order (the
-// base size included), as the last regeneration (GPattern::CreateMark) left them, and their
-// drawing, one colour per size.
+// base size included), with each size's seam-allowance cut line when the piece has a seam
+// structure, as the last regeneration (GPattern::CreateMark) left them, and their drawing,
+// one colour per size.
 #pragma once
 #include <memory>
 #include <vector>
@@ -21,14 +22,18 @@ class GMarkNest {
   const GOutline* GetAt(int i) const;
   // The base size's index among the outlines (its outline is the piece's own), or -1.
   int GetBaseIndex() const { return static_cast<int>(m_baseIndex); }
-  // Replaces the nest; `base` is the base size's index.
-  void Set(std::vector<std::unique_ptr<GOutline>> outlines, int base);
+  // The cut line of size i, or null; there are none when the piece has no seam structure.
+  const GOutline* GetCutLineAt(int i) const;
+  int GetCutLineCount() const { return static_cast<int>(m_cutLines.size()); }
+  // Replaces the nest; `cutLines` is empty or one per outline, `base` the base size's index.
+  void Set(std::vector<std::unique_ptr<GOutline>> outlines, std::vector<std::unique_ptr<GOutline>> cutLines,
+           int base);
   void RemoveAll();
 
-  // The graded outlines but the base size's, in the frame attached now.
+  // The graded outlines and cut lines (dashed) but the base size's, in the frame attached now.
   void Draw(GDC* gdc) const;
   void Serialize(GFieldExchange& fx);
-  // What is wrong with the stored outlines ("outline[2]: ..."), or empty.
+  // What is wrong with the stored outlines or cut lines ("outline[2]: ..."), or empty.
   CString Validate() const;
 
   // The pen colour of the size `step` steps from the base.
@@ -36,6 +41,7 @@ class GMarkNest {
 
  private:
   std::vector<std::unique_ptr<GOutline>> m_outlines;
+  std::vector<std::unique_ptr<GOutline>> m_cutLines;
   long m_baseIndex = -1;
   CString m_loadFault;
 };

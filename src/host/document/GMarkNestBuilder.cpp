@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/document/GGradedCutLine.h"
 #include "host/document/GMarkData.h"
 #include "host/document/GMarkGroup.h"
 #include "host/document/GPattern.h"
@@ -34,11 +35,17 @@ GMarkNestBuilder::GMarkNestBuilder(const GPattern& piece, const GMarkData& data,
                    [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
-std::vector<std::unique_ptr<GOutline>> GMarkNestBuilder::Build() const {
-  std::vector<std::unique_ptr<GOutline>> nest;
-  if (m_members.empty()) return nest;
-  for (int size = 0; size < m_group.GetSizeCount(); ++size) nest.push_back(BuildSize(size));
-  return nest;
+void GMarkNestBuilder::Build(const GSewOutline* sew, std::vector<std::unique_ptr<GOutline>>& outlines,
+                             std::vector<std::unique_ptr<GOutline>>& cutLines) const {
+  outlines.clear();
+  cutLines.clear();
+  if (m_members.empty()) return;
+  for (int size = 0; size < m_group.GetSizeCount(); ++size) {
+    SizeMembers moved;
+    MoveMembers(size, moved);
+    outlines.push_back(BuildSize(size, moved));
+    if (sew) cutLines.push_back(GGradedCutLine::Build(m_piece, *sew, moved.byBase, m_group.GetSizeName(size)));
+  }
 }
 
 GMarkNestBuilder::Shift GMarkNestBuilder::RuleShift(const MarkPointSut& rule, int size) const {
@@ -132,26 +139,31 @@ std::unique_ptr<GCurve> GMarkNestBuilder::MovedCurve(const GCurve& curve, int si
   return copy;
 }
 
-std::unique_ptr<GOutline> GMarkNestBuilder::BuildSize(int size) const {
+void GMarkNestBuilder::MoveMembers(int size, SizeMembers& moved) const {
   Shift base;
   if (const GPoint* basePoint = m_group.GetBasePoint()) OwnShift(*basePoint, size, base);
-  MovedPoints moved;
-  std::vector<std::unique_ptr<GCurve>> curves;
-  std::vector<GObject*> members;
   for (GObject* member : m_members) {
+    GObject* copy = nullptr;
     if (const GPoint* point = AsPoint(member)) {
       Shift shift;
       OwnShift(*point, size, shift);
-      members.push_back(Moved(moved, *point, shift, base));
+      copy = Moved(moved.points, *point, shift, base);
     } else if (member && member->Is<GCurve>()) {
-      std::unique_ptr<GCurve> curve = MovedCurve(*static_cast<const GCurve*>(member), size, base, moved);
+      std::unique_ptr<GCurve> curve = MovedCurve(*static_cast<const GCurve*>(member), size, base, moved.points);
       if (!curve) continue;
-      members.push_back(curve.get());
-      curves.push_back(std::move(curve));
+      copy = curve.get();
+      moved.curves.push_back(std::move(curve));
+    } else {
+      continue;
     }
+    moved.members.push_back(copy);
+    moved.byBase[member] = copy;
   }
+}
+
+std::unique_ptr<GOutline> GMarkNestBuilder::BuildSize(int size, const SizeMembers& moved) const {
   std::vector<double> xs, ys;
-  GMemberPath::Sample(members, true, xs, ys);
+  GMemberPath::Sample(moved.members, true, xs, ys);
   while (xs.size() > 1 && xs.back() == xs.front() && ys.back() == ys.front()) {
     xs.pop_back();
     ys.pop_back();

@@ -16,17 +16,17 @@ class GMarkGroup;
 class GObject;
 class GPattern;
 class GPoint;
+class GSewOutline;
 class MarkPointSut;
 
 class GMarkNestBuilder {
  public:
   GMarkNestBuilder(const GPattern& piece, const GMarkData& data, const GMarkGroup& group);
 
-  // One outline per size of the group's range, named after the size; none when the piece
-  // has no outline record.
-  std::vector<std::unique_ptr<GOutline>> Build() const;
-  // The graded outline of size index `size`.
-  std::unique_ptr<GOutline> BuildSize(int size) const;
+  // One outline per size of the group's range, named after the size, and, when `sew` is
+  // given, that size's seam-allowance cut line; none when the piece has no outline record.
+  void Build(const GSewOutline* sew, std::vector<std::unique_ptr<GOutline>>& outlines,
+             std::vector<std::unique_ptr<GOutline>>& cutLines) const;
 
  private:
   struct Shift {
@@ -35,6 +35,17 @@ class GMarkNestBuilder {
   };
   // Points of a size's outline, made on first use at their moved positions.
   using MovedPoints = std::unordered_map<const GPoint*, std::unique_ptr<GPoint>>;
+  // The members of a size's outline in outline order, and the moved copy of each base member.
+  struct SizeMembers {
+    MovedPoints points;
+    std::vector<std::unique_ptr<GCurve>> curves;
+    std::vector<GObject*> members;
+    std::unordered_map<const GObject*, GObject*> byBase;
+  };
+
+  void MoveMembers(int size, SizeMembers& moved) const;
+  // The graded outline of size index `size`, from its moved members.
+  std::unique_ptr<GOutline> BuildSize(int size, const SizeMembers& moved) const;
 
   // The point's own shift: its rule's, or carried along the contour when it lies on it; false
   // for a point off the contour without a rule.

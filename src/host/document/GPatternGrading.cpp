@@ -2,6 +2,7 @@
 
 #include "host/document/GMarkNestBuilder.h"
 #include "host/document/GPattern.h"
+#include "host/document/GSewOutline.h"
 #include "host/objects/GFieldExchange.h"
 #include "host/objects/GPrefixedExchange.h"
 
@@ -17,7 +18,9 @@ void GPatternGrading::Regenerate(GPattern& piece) {
     return;
   }
   GMarkNestBuilder builder(piece, m_data, *m_group);
-  m_nest.Set(builder.Build(), m_group->GetBaseIndex());
+  std::vector<std::unique_ptr<GOutline>> outlines, cutLines;
+  builder.Build(GSewOutline::Of(piece), outlines, cutLines);
+  m_nest.Set(std::move(outlines), std::move(cutLines), m_group->GetBaseIndex());
 }
 
 void GPatternGrading::ForgetDeleted(const std::unordered_set<const GObject*>& gone) {

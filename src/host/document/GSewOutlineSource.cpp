@@ -35,7 +35,7 @@ CString GSewOutlineSource::Validate() const {
 }
 
 bool GSewOutlineSource::Describe(const GOutlineSegment& segment, const GSewOutline& sew, const GPattern& piece,
-                                 GSeamSegment& seam) const {
+                                 GSeamSegment& seam) {
   const SewInfoSut info = sew.InfoFor(segment);
   GOutlineSegments::Sample(segment, seam.xs, seam.ys);
   for (bool end : {false, true}) {

@@ -28,14 +28,13 @@ class GSewOutlineSource : public GSource {
   // One piece as parent and a seam outline as result.
   CString Validate() const override;
 
+  // The segment with its samples and its evaluated information; false when a width or extra
+  // length text does not give a length.
+  static bool Describe(const GOutlineSegment& segment, const GSewOutline& sew, const GPattern& piece,
+                       GSeamSegment& seam);
+
  protected:
   // The cut line: every outline segment of the piece offset outward by its widths, the
   // corners joined by their treatments, united with the piece (docs/seam-allowance.md).
   void Compute() override;
-
- private:
-  // The segment with its samples and its evaluated information; false when a width or extra
-  // length text does not give a length.
-  bool Describe(const GOutlineSegment& segment, const GSewOutline& sew, const GPattern& piece,
-                GSeamSegment& seam) const;
 };

@@ -208,10 +208,16 @@ TEST_F(PointMarkTest, DrawsTheNestTheAxesTheHighlightAndTheBasePoint) {
   ASSERT_EQ(icons.size(), 1u);
   EXPECT_EQ(icons[0]->iconId, GBaseTool::kIconMarkedPoint);
   EXPECT_DOUBLE_EQ(icons[0]->local[0].x, 5);
-  // The four sizes other than the base, one colour each.
+  // The four sizes other than the base, one colour each: the outline solid, then its cut
+  // line dashed in the same colour.
   const auto outlines = dc.OfKind(GPrimitiveKind::Polygon);
-  ASSERT_EQ(outlines.size(), 4u);
-  EXPECT_NE(outlines[0]->pen.GetColor(), outlines[3]->pen.GetColor());
+  ASSERT_EQ(outlines.size(), 8u);
+  for (size_t i = 0; i < outlines.size(); i += 2) {
+    EXPECT_EQ(outlines[i]->pen.GetStyle(), PS_SOLID) << i;
+    EXPECT_EQ(outlines[i + 1]->pen.GetStyle(), PS_DASH) << i;
+    EXPECT_EQ(outlines[i + 1]->pen.GetColor(), outlines[i]->pen.GetColor()) << i;
+  }
+  EXPECT_NE(outlines[0]->pen.GetColor(), outlines[6]->pen.GetColor());
 
   // The box under way is drawn as four grey lines.
   dc.Clear();

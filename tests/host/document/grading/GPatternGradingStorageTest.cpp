@@ -81,6 +81,9 @@ class GradingStorageTest : public testing::Test {
     EXPECT_EQ(nest.GetBaseIndex(), 1);
     EXPECT_EQ(nest.GetAt(3)->GetName(), CString("42"));
     EXPECT_GE(nest.GetAt(3)->GetSize(), 3);
+    ASSERT_EQ(nest.GetCutLineCount(), 4);
+    EXPECT_EQ(nest.GetCutLineAt(3)->GetName(), CString("42"));
+    EXPECT_GE(nest.GetCutLineAt(3)->GetSize(), 4);
   }
 
   // Sets a member of the front piece's JSON object (found by its "name") and loads the text.
