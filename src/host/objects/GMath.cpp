@@ -84,28 +84,12 @@ int GMath::MapPoint(double& x, double& y, double px, double py, double ax, doubl
 
 int GMath::GetVertPoint(double& x, double& y, double ax, double ay, double bx, double by, double atx, double aty,
                         double length) {
-  const double d = Distance(ax, ay, bx, by);
-  if (d == 0.0) {
-    x = atx;
-    y = aty;
-    return 0;
-  }
-  x = atx - (by - ay) / d * length;
-  y = aty + (bx - ax) / d * length;
-  return 1;
+  return Displacement(x, y, atx, aty, ax, ay, bx, by, 0.0, length);
 }
 
 int GMath::GetExtendPoint(double& x, double& y, double ax, double ay, double bx, double by, double atx, double aty,
                           double length) {
-  const double d = Distance(ax, ay, bx, by);
-  if (d == 0.0) {
-    x = atx;
-    y = aty;
-    return 0;
-  }
-  x = atx + (bx - ax) / d * length;
-  y = aty + (by - ay) / d * length;
-  return 1;
+  return Displacement(x, y, atx, aty, ax, ay, bx, by, length, 0.0);
 }
 
 int GMath::Displacement(double& x, double& y, double px, double py, double ax, double ay, double bx, double by,
