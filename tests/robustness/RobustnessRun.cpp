@@ -42,14 +42,6 @@ void BuildSmall(GDocument& doc) {
   doc.SetModifiedFlag(0);
 }
 
-void BuildDocument(GDocument& doc, int index) {
-  if (index == 0) {
-    GSampleDocument::Build(doc);
-  } else {
-    BuildSmall(doc);
-  }
-}
-
 std::string Join(const std::vector<std::string>& problems) {
   std::string text;
   for (const std::string& p : problems) text += (text.empty() ? "" : "; ") + p;
@@ -60,7 +52,7 @@ std::string Join(const std::vector<std::string>& problems) {
 class Checker {
  public:
   explicit Checker(int document) {
-    BuildDocument(m_session.Document(), document);
+    RobustnessRun::BuildDocument(m_session.Document(), document);
     m_session.DocumentOpened();
   }
 
@@ -150,6 +142,28 @@ std::vector<unsigned char> HeadBytes() {
 }  // namespace
 
 std::vector<std::string> RobustnessRun::Documents() { return {"sample", "small"}; }
+
+void RobustnessRun::BuildDocument(GDocument& document, int index) {
+  if (index == 0) {
+    GSampleDocument::Build(document);
+  } else {
+    BuildSmall(document);
+  }
+}
+
+std::string RobustnessRun::WriteReplay(const RobustnessConfig& config, const std::vector<std::string>& lines,
+                                       const std::string& folder) {
+  const std::filesystem::path base = std::filesystem::path(folder) / ("vexa-robustness-" + config.tool);
+  std::ofstream(base.string() + ".vxs") << ScriptText(config, lines);
+  std::string command = "vexa run " + base.string() + ".vxs";
+  if (config.document != 0) {  // vexa run starts from the sample document by itself
+    GDocument document;
+    BuildDocument(document, config.document);
+    GDocumentFile::Save(base.string() + ".vxd", document);
+    command += " --in " + base.string() + ".vxd";
+  }
+  return command;
+}
 
 RobustnessResult RobustnessRun::Run(const RobustnessConfig& config) {
   RobustnessResult result;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class GDocument;
+
 struct RobustnessConfig {
   std::string tool;
   int document = 0;  // index into RobustnessRun::Documents()
@@ -27,6 +29,12 @@ struct RobustnessResult {
 class RobustnessRun {
  public:
   static std::vector<std::string> Documents();
+  // Builds document `index` of Documents() into the document.
+  static void BuildDocument(GDocument& document, int index);
+  // Writes the replay script (and, for a document the host cannot build itself, the document)
+  // beside each other in the folder; returns the command that replays it.
+  static std::string WriteReplay(const RobustnessConfig& config, const std::vector<std::string>& lines,
+                                 const std::string& folder);
   static RobustnessResult Run(const RobustnessConfig& config);
   // Plays script lines (tool line included) with the same checks.
   static RobustnessResult Replay(const std::vector<std::string>& lines, int document);

@@ -2,9 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
 #include "RobustnessRun.h"
+#include "app/GVexaCommands.h"
 #include "framework/GToolRegistry.h"
 #include "tools/GToolCatalog.h"
 
@@ -32,9 +33,10 @@ TEST(RobustnessTest, RandomEventSequencesKeepEveryToolsDocumentSound) {
         played += result.eventsPlayed;
         commands += result.commands;
         if (!result.ok) {
-          const std::string text = RobustnessRun::ScriptText(config, result.script);
-          std::ofstream(std::filesystem::temp_directory_path() / ("vexa-robustness-" + tool + ".vxs")) << text;
-          FAIL() << "tool " << tool << ", seed " << config.seed << ": " << result.failure << "\n" << text;
+          const std::string replay =
+              RobustnessRun::WriteReplay(config, result.script, std::filesystem::temp_directory_path().string());
+          FAIL() << "tool " << tool << ", seed " << config.seed << ": " << result.failure << "\nreplay: " << replay
+                 << "\n" << RobustnessRun::ScriptText(config, result.script);
         }
       }
     }
@@ -42,5 +44,28 @@ TEST(RobustnessTest, RandomEventSequencesKeepEveryToolsDocumentSound) {
   RecordProperty("events", played);
   EXPECT_GT(played, 0);
   EXPECT_GT(commands, 0) << "no random sequence completed a command";
+}
+}  // namespace
+
+namespace {
+// A run's replay script plays through the command-line host from the same document.
+TEST(RobustnessTest, ReplayScriptsPlayInTheHost) {
+  GToolCatalog::RegisterAll();
+  for (int document = 0; document < static_cast<int>(RobustnessRun::Documents().size()); ++document) {
+    RobustnessConfig config;
+    config.tool = "mirror";
+    config.document = document;
+    config.seed = 77 + static_cast<std::uint64_t>(document);
+    config.events = 60;
+    const RobustnessResult result = RobustnessRun::Run(config);
+    ASSERT_TRUE(result.ok) << result.failure;
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    RobustnessRun::WriteReplay(config, result.script, folder);
+    const std::string base = folder + "/vexa-robustness-mirror";
+    std::ostringstream out, err;
+    const int status = GVexaCommands::Run(base + ".vxs", document == 0 ? std::string() : base + ".vxd",
+                                          folder + "/vexa-robustness-replayed.vxd", std::string(), out, err);
+    EXPECT_EQ(status, 0) << err.str();
+  }
 }
 }  // namespace

@@ -32,8 +32,9 @@ int main(int argc, char** argv) {
     commands += result.commands;
     ++sequences;
     if (!result.ok) {
+      const std::string replay = RobustnessRun::WriteReplay(config, result.script, ".");
       std::cout << "FAILED after " << played << " events: tool " << config.tool << ", seed " << config.seed << ": "
-                << result.failure << "\n"
+                << result.failure << "\nreplay: " << replay << "\n"
                 << RobustnessRun::ScriptText(config, result.script);
       return 1;
     }
