@@ -37,6 +37,101 @@ const ClipperLib::Path* Largest(const ClipperLib::Paths& paths) {
   return largest;
 }
 
+// The cross and dot products of the vectors a->b and c->d, exact on Clipper's grid.
+long double Cross(const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b, const ClipperLib::IntPoint& c,
+                  const ClipperLib::IntPoint& d) {
+  return static_cast<long double>(b.X - a.X) * static_cast<long double>(d.Y - c.Y) -
+         static_cast<long double>(b.Y - a.Y) * static_cast<long double>(d.X - c.X);
+}
+
+long double Dot(const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b, const ClipperLib::IntPoint& c,
+                const ClipperLib::IntPoint& d) {
+  return static_cast<long double>(b.X - a.X) * static_cast<long double>(d.X - c.X) +
+         static_cast<long double>(b.Y - a.Y) * static_cast<long double>(d.Y - c.Y);
+}
+
+// Whether segments ab and cd share a point (exact on Clipper's grid).
+bool SegmentsMeet(const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b, const ClipperLib::IntPoint& c,
+                  const ClipperLib::IntPoint& d) {
+  const auto side = [](const ClipperLib::IntPoint& o, const ClipperLib::IntPoint& p, const ClipperLib::IntPoint& q) {
+    const long double cross = Cross(o, p, o, q);
+    return cross > 0 ? 1 : (cross < 0 ? -1 : 0);
+  };
+  const auto within = [](const ClipperLib::IntPoint& o, const ClipperLib::IntPoint& p, const ClipperLib::IntPoint& q) {
+    return std::min(o.X, p.X) <= q.X && q.X <= std::max(o.X, p.X) && std::min(o.Y, p.Y) <= q.Y &&
+           q.Y <= std::max(o.Y, p.Y);
+  };
+  const int abc = side(a, b, c), abd = side(a, b, d), cda = side(c, d, a), cdb = side(c, d, b);
+  if (abc * abd < 0 && cda * cdb < 0) return true;
+  return (abc == 0 && within(a, b, c)) || (abd == 0 && within(a, b, d)) || (cda == 0 && within(c, d, a)) ||
+         (cdb == 0 && within(c, d, b));
+}
+
+// Whether the closed path (no two consecutive points equal) is simple: it encloses some area,
+// no edge doubles back on the one before it, and no two other edges meet. Edges are swept in
+// order of their left ends, so that only edges whose boxes overlap are compared.
+bool IsSimple(const ClipperLib::Path& path) {
+  const size_t n = path.size();
+  if (n < 3 || ClipperLib::Area(path) == 0.0) return false;
+  for (size_t i = 0; i < n; ++i) {
+    const ClipperLib::IntPoint& a = path[(i + n - 1) % n];
+    const ClipperLib::IntPoint& b = path[i];
+    const ClipperLib::IntPoint& c = path[(i + 1) % n];
+    if (Cross(a, b, b, c) == 0 && Dot(a, b, b, c) < 0) return false;
+  }
+  const auto left = [&path, n](size_t i) { return std::min(path[i].X, path[(i + 1) % n].X); };
+  std::vector<size_t> order(n);
+  for (size_t i = 0; i < n; ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&left](size_t a, size_t b) { return left(a) < left(b); });
+  for (size_t k = 0; k < n; ++k) {
+    const size_t i = order[k];
+    const ClipperLib::IntPoint& a = path[i];
+    const ClipperLib::IntPoint& b = path[(i + 1) % n];
+    for (size_t m = k + 1; m < n && left(order[m]) <= std::max(a.X, b.X); ++m) {
+      const size_t j = order[m];
+      if ((j + 1) % n == i || (i + 1) % n == j) continue;
+      const ClipperLib::IntPoint& c = path[j];
+      const ClipperLib::IntPoint& d = path[(j + 1) % n];
+      if (std::max(c.Y, d.Y) < std::min(a.Y, b.Y) || std::max(a.Y, b.Y) < std::min(c.Y, d.Y)) continue;
+      if (SegmentsMeet(a, b, c, d)) return false;
+    }
+  }
+  return true;
+}
+
+// The polygon on Clipper's grid without repeated consecutive points.
+ClipperLib::Path OnGrid(const GSeamPolygon& polygon) {
+  ClipperLib::Path path = ToClipper(polygon);
+  path.erase(std::unique(path.begin(), path.end()), path.end());
+  while (path.size() > 1 && path.front() == path.back()) path.pop_back();
+  return path;
+}
+
+// Adds the polygon so that its region counts once in a non-zero union: a simple polygon as it
+// is, turned counter-clockwise; any other made simple first.
+void AddCountingOnce(const GSeamPolygon& polygon, ClipperLib::Clipper& clipper) {
+  ClipperLib::Path path = OnGrid(polygon);
+  if (IsSimple(path)) {
+    if (ClipperLib::Area(path) < 0.0) ClipperLib::ReversePath(path);
+    clipper.AddPath(path, ClipperLib::ptSubject, true);
+    return;
+  }
+  ClipperLib::Paths simple;
+  ClipperLib::SimplifyPolygon(path, simple, ClipperLib::pftNonZero);
+  clipper.AddPaths(simple, ClipperLib::ptSubject, true);
+}
+
+// Whether the merged polygon and every tile are simple and run the same way round.
+bool CoversTilesExactly(const GSeamPolygon& merged, const std::vector<GSeamPolygon>& tiles) {
+  const ClipperLib::Path outline = OnGrid(merged);
+  if (!IsSimple(outline)) return false;
+  const bool counterClockwise = ClipperLib::Area(outline) > 0.0;
+  return std::all_of(tiles.begin(), tiles.end(), [counterClockwise](const GSeamPolygon& tile) {
+    const ClipperLib::Path path = OnGrid(tile);
+    return IsSimple(path) && (ClipperLib::Area(path) > 0.0) == counterClockwise;
+  });
+}
+
 double SignedArea(const std::vector<GVector2>& polygon) {
   double twice = 0.0;
   for (size_t i = 0, n = polygon.size(); i < n; ++i) twice += polygon[i].Cross(polygon[(i + 1) % n]);
@@ -81,29 +176,69 @@ GVector2 GSeamAllowance::Outward(const GVector2& tangent, double outwardSign) { 
 
 // One rectangle (a trapezium where the width tapers) per sample step, and at each inner sample
 // where the outline turns convex the wedge between the two steps' offsets, closed at the
-// crossing of their offset lines; on concave turns the rectangles overlap instead.
-void GSeamAllowance::AddBand(const Path& path, double outwardSign, std::vector<GSeamPolygon>& polygons) {
+// crossing of their offset lines; on concave turns the rectangles overlap instead. Each run of
+// steps joined by wedges is added as one polygon where that covers exactly the same region.
+void GSeamAllowance::AddBand(const Path& path, double outwardSign, bool mergeRuns,
+                             std::vector<GSeamPolygon>& polygons) {
   const auto& p = path.points;
   const auto& w = path.widths;
+  std::vector<GSeamPolygon> tiles;
+  GSeamPolygon seam, offset;  // the run's samples, and its offsets from its last step back
   for (size_t i = 0; i + 1 < p.size(); ++i) {
     if (w[i] <= 0.0 && w[i + 1] <= 0.0) continue;
     const GVector2 n = Outward((p[i + 1] - p[i]).Unit(), outwardSign);
-    polygons.push_back({p[i], p[i + 1], p[i + 1] + n * w[i + 1], p[i] + n * w[i]});
-  }
-  for (size_t i = 1; i + 1 < p.size(); ++i) {
-    if (w[i] <= 0.0) continue;
-    const GVector2 before = (p[i] - p[i - 1]).Unit();
-    const GVector2 after = (p[i + 1] - p[i]).Unit();
-    if (before.Cross(after) * outwardSign >= 0.0) continue;
-    const GVector2 e1 = p[i] + Outward(before, outwardSign) * w[i];
-    const GVector2 e2 = p[i] + Outward(after, outwardSign) * w[i];
-    GVector2 crossing;
-    if (GVector2::Intersect(e1, before, e2, after, crossing) && (crossing - p[i]).Length() <= 2.0 * w[i]) {
-      polygons.push_back({p[i], e1, crossing, e2});
-    } else {
-      polygons.push_back({p[i], e1, e2});
+    GSeamPolygon wedge;
+    if (!tiles.empty() && !Wedge(path, i, outwardSign, wedge)) AddRun(seam, offset, tiles, mergeRuns, polygons);
+    if (!wedge.empty()) {
+      offset.insert(offset.end(), wedge.begin() + 2, wedge.end() - 1);  // its crossing, if any
+      // Turned round so that its edges from the sample cancel those of the steps beside it.
+      std::reverse(wedge.begin(), wedge.end());
+      tiles.push_back(std::move(wedge));
     }
+    if (tiles.empty()) seam.push_back(p[i]);
+    seam.push_back(p[i + 1]);
+    tiles.push_back({p[i], p[i + 1], p[i + 1] + n * w[i + 1], p[i] + n * w[i]});
+    offset.push_back(p[i] + n * w[i]);
+    offset.push_back(p[i + 1] + n * w[i + 1]);
   }
+  if (!tiles.empty()) AddRun(seam, offset, tiles, mergeRuns, polygons);
+}
+
+// The wedge at inner sample i where the outline turns convex there, or false.
+bool GSeamAllowance::Wedge(const Path& path, size_t i, double outwardSign, GSeamPolygon& wedge) {
+  const auto& p = path.points;
+  const double width = path.widths[i];
+  if (i == 0 || width <= 0.0) return false;
+  const GVector2 before = (p[i] - p[i - 1]).Unit();
+  const GVector2 after = (p[i + 1] - p[i]).Unit();
+  if (before.Cross(after) * outwardSign >= 0.0) return false;
+  const GVector2 e1 = p[i] + Outward(before, outwardSign) * width;
+  const GVector2 e2 = p[i] + Outward(after, outwardSign) * width;
+  GVector2 crossing;
+  if (GVector2::Intersect(e1, before, e2, after, crossing) && (crossing - p[i]).Length() <= 2.0 * width) {
+    wedge = {p[i], e1, crossing, e2};
+  } else {
+    wedge = {p[i], e1, e2};
+  }
+  return true;
+}
+
+// Adds the run's steps and wedges (tiles) as the one polygon round them (its samples forward,
+// its offsets backward) when that is simple and every tile is simple and runs the same way
+// round: then the tiles' inner edges cancel and their union is exactly that polygon. Otherwise
+// the tiles are added one by one. Clears the run.
+void GSeamAllowance::AddRun(GSeamPolygon& seam, GSeamPolygon& offset, std::vector<GSeamPolygon>& tiles,
+                            bool merge, std::vector<GSeamPolygon>& polygons) {
+  GSeamPolygon merged(seam.begin(), seam.end());
+  merged.insert(merged.end(), offset.rbegin(), offset.rend());
+  if (merge && tiles.size() > 1 && CoversTilesExactly(merged, tiles)) {
+    polygons.push_back(std::move(merged));
+  } else {
+    polygons.insert(polygons.end(), tiles.begin(), tiles.end());
+  }
+  seam.clear();
+  offset.clear();
+  tiles.clear();
 }
 
 GVector2 GSeamAllowance::ChordDirection(const Path& path, double outwardSign) {
@@ -138,23 +273,23 @@ GSeamSide GSeamAllowance::Side(const Path& path, bool end, double outwardSign) {
   return side;
 }
 
-bool GSeamAllowance::Unite(const std::vector<GSeamPolygon>& polygons, std::vector<GVector2>& contour) {
+bool GSeamAllowance::Unite(const std::vector<GSeamPolygon>& polygons, bool onePiece, std::vector<GVector2>& contour) {
   // Clipper's strictly simple mode goes wrong on unions of many small polygons; the union
-  // is made plain and its outer contour made strictly simple afterwards.
+  // is made plain and its outer contour made strictly simple afterwards, where it touches itself.
   ClipperLib::Clipper clipper;
-  for (const GSeamPolygon& polygon : polygons) {
-    // Each polygon made simple first, so that its parts all count once whatever its direction.
-    ClipperLib::Paths simple;
-    ClipperLib::SimplifyPolygon(ToClipper(polygon), simple, ClipperLib::pftNonZero);
-    clipper.AddPaths(simple, ClipperLib::ptSubject, true);
-  }
+  for (const GSeamPolygon& polygon : polygons) AddCountingOnce(polygon, clipper);
   ClipperLib::Paths united;
   if (!clipper.Execute(ClipperLib::ctUnion, united, ClipperLib::pftNonZero, ClipperLib::pftNonZero)) return false;
+  const auto outers = std::count_if(united.begin(), united.end(),
+                                    [](const ClipperLib::Path& path) { return ClipperLib::Area(path) > 0.0; });
+  if (onePiece && outers > 1) return false;
   const ClipperLib::Path* outer = Largest(united);
   if (!outer) return false;
   ClipperLib::Paths simple;
-  ClipperLib::SimplifyPolygon(*outer, simple, ClipperLib::pftNonZero);
-  outer = Largest(simple);
+  if (!IsSimple(*outer)) {
+    ClipperLib::SimplifyPolygon(*outer, simple, ClipperLib::pftNonZero);
+    outer = Largest(simple);
+  }
   if (!outer) return false;
   ClipperLib::Path cleaned;
   ClipperLib::CleanPolygon(*outer, cleaned);
@@ -162,6 +297,23 @@ bool GSeamAllowance::Unite(const std::vector<GSeamPolygon>& polygons, std::vecto
   contour.clear();
   for (const ClipperLib::IntPoint& p : cleaned) contour.push_back({p.X / kScale, p.Y / kScale});
   return true;
+}
+
+std::vector<GSeamPolygon> GSeamAllowance::Polygons(const std::vector<Path>& paths, const GSeamPolygon& outline,
+                                                    double outwardSign, bool mergeRuns) {
+  std::vector<GSeamPolygon> polygons{outline};
+  for (size_t i = 0; i < paths.size(); ++i) {
+    const Path& path = paths[i];
+    if (path.segment->straight) {
+      AddStraightBand(path, outwardSign, polygons);
+    } else {
+      AddBand(path, outwardSign, mergeRuns, polygons);
+    }
+    const Path& next = paths[(i + 1) % paths.size()];
+    GSeamCorner(next.points.front(), Side(path, true, outwardSign), Side(next, false, outwardSign), outwardSign)
+        .Fill(polygons);
+  }
+  return polygons;
 }
 
 bool GSeamAllowance::Build(const std::vector<GSeamSegment>& segments, std::vector<double>& xs, std::vector<double>& ys) {
@@ -179,20 +331,13 @@ bool GSeamAllowance::Build(const std::vector<GSeamSegment>& segments, std::vecto
   if (!(std::abs(area) > 0.0)) return false;
   const double outwardSign = area < 0.0 ? 1.0 : -1.0;
 
-  std::vector<GSeamPolygon> polygons{outline};
-  for (size_t i = 0; i < paths.size(); ++i) {
-    const Path& path = paths[i];
-    if (path.segment->straight) {
-      AddStraightBand(path, outwardSign, polygons);
-    } else {
-      AddBand(path, outwardSign, polygons);
-    }
-    const Path& next = paths[(i + 1) % paths.size()];
-    GSeamCorner(next.points.front(), Side(path, true, outwardSign), Side(next, false, outwardSign), outwardSign)
-        .Fill(polygons);
-  }
+  // With the bands' runs merged the union's pieces may touch at points and come out apart;
+  // then it is built again from the steps one by one, which joins them as it always has.
   std::vector<GVector2> contour;
-  if (!Unite(polygons, contour)) return false;
+  if (!Unite(Polygons(paths, outline, outwardSign, true), true, contour) &&
+      !Unite(Polygons(paths, outline, outwardSign, false), false, contour)) {
+    return false;
+  }
   // Clipper returns the outer contour counter-clockwise; run it as the outline runs, from the
   // vertex nearest to the outline's start.
   if (area < 0.0) std::reverse(contour.begin(), contour.end());

@@ -31,13 +31,21 @@ class GSeamAllowance {
   static bool Prepare(const std::vector<GSeamSegment>& segments, std::vector<Path>& paths);
   static bool InRange(const GSeamSegment& segment);
   static GVector2 Outward(const GVector2& tangent, double outwardSign);
+  // The piece, the bands and the corner fillings; mergeRuns: each band's runs of steps as one
+  // polygon where that covers the same region.
+  static std::vector<GSeamPolygon> Polygons(const std::vector<Path>& paths, const GSeamPolygon& outline,
+                                            double outwardSign, bool mergeRuns);
   // The band of allowance along one segment, and the joints its convex inner samples need.
-  static void AddBand(const Path& path, double outwardSign, std::vector<GSeamPolygon>& polygons);
+  static void AddBand(const Path& path, double outwardSign, bool mergeRuns, std::vector<GSeamPolygon>& polygons);
+  static bool Wedge(const Path& path, size_t i, double outwardSign, GSeamPolygon& wedge);
+  static void AddRun(GSeamPolygon& seam, GSeamPolygon& offset, std::vector<GSeamPolygon>& tiles,
+                     bool merge, std::vector<GSeamPolygon>& polygons);
   static void AddStraightBand(const Path& path, double outwardSign, std::vector<GSeamPolygon>& polygons);
   // What the corner at the path's start (end = false) or end needs of it.
   static GSeamSide Side(const Path& path, bool end, double outwardSign);
   // The straight cut line's direction, from the start's offset to the end's.
   static GVector2 ChordDirection(const Path& path, double outwardSign);
-  // The outer contour of the union of the polygons, or false.
-  static bool Unite(const std::vector<GSeamPolygon>& polygons, std::vector<GVector2>& contour);
+  // The outer contour of the union of the polygons, or false (also when onePiece and the
+  // union comes out in more than one piece).
+  static bool Unite(const std::vector<GSeamPolygon>& polygons, bool onePiece, std::vector<GVector2>& contour);
 };
