@@ -60,7 +60,7 @@ int GSpreadPatternTool::SpreadOneCut(GPoint* a, GPoint* b, const SideRule& sideR
   }
   if (firstKind == 1) KeepCurveBeside(spread, work, a, openedA);
   if (secondKind == 1) KeepCurveBeside(spread, work, b, openedB);
-  LinkReplacedCurves(work, reference);
+  RelinkChangedCurves(work, reference);
   BuildOutline(outline, work, spread);
   AddNewPattern(piece, spread, outline, name);
   if (GetSysSetting()->AutoPly) {
@@ -182,17 +182,6 @@ void GSpreadPatternTool::KeepSplitCurve(GPattern* spread, GOutlineList& list, in
   spread->AddCurve(kept);
   spread->AddSource(kept->GetSource());
   list.items.SetAt(index, kept);
-}
-
-void GSpreadPatternTool::LinkReplacedCurves(const GOutlineList& work, const GOutlineList& reference) {
-  const int n = work.GetSize();
-  for (int p = 0; p < n; ++p) {
-    GObject* member = work.At(p);
-    GObject* base = reference.At(p);
-    if (!member || member == base || !member->Is<GCurve>() || !base || !base->Is<GCurve>()) continue;
-    static_cast<GCurve*>(member)->GetCurveSource()->SetLinkObject(static_cast<GCurve*>(base),
-                                                                  work.At((p + n - 1) % n), work.At((p + 1) % n));
-  }
 }
 
 void GSpreadPatternTool::BuildOutline(GOutlineSource* outline, const GOutlineList& members, GPattern* spread) {

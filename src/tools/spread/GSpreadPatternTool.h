@@ -57,9 +57,6 @@ class GSpreadPatternTool : public GPatBaseTool {
   // Replaces the curve at `index` of the list (when it is one) by its key-point copy in the
   // new piece's layer: the part of a split curve that stays.
   void KeepSplitCurve(GPattern* spread, GOutlineList& list, int index);
-  // Ties every curve of `work` that replaced the member of `reference` at its position to that
-  // member and to its neighbours in `work`.
-  static void LinkReplacedCurves(const GOutlineList& work, const GOutlineList& reference);
   // The new piece's outline: the members in order, then closed and finished with the lines of
   // its straight edges.
   static void BuildOutline(GOutlineSource* outline, const GOutlineList& members, GPattern* spread);

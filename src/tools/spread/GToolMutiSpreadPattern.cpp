@@ -115,7 +115,7 @@ int GToolMutiSpreadPattern::AddToDocument() {
   KeepCurvesSplitByFirstCut(spread, work, cuts);
   InsertOpenings(work, reference, cuts);
   AddCutLines(spread, cuts);
-  LinkReplacedCurves(work, reference);
+  RelinkChangedCurves(work, reference);
   BuildOutline(outline, work, spread);
   AddNewPattern(piece, spread, outline, kSpreadName);
   if (GetSysSetting()->AutoPly) AddPliesAndFlags(spread, cuts);
