@@ -97,6 +97,7 @@ void GDocumentAssembly::Finish(GDocument& document) {
     });
   }
   CheckCycles(document);
+  Evaluate(document);
 }
 
 void GDocumentAssembly::IndexIds() {
@@ -181,5 +182,14 @@ void GDocumentAssembly::CheckCycles(GDocument& document) const {
   const std::unordered_set<const GObject*> onCycle(cyclic.begin(), cyclic.end());
   for (const GObject* o : m_order) {
     if (onCycle.count(o)) GJsonExpect::Fail(PlaceOf(o), "the record depends on its own result through a cycle of records");
+  }
+}
+
+// Every record computes its result again, so that a file edited by hand or written by another
+// program opens as the records define it; a consistent file evaluates to what it holds.
+void GDocumentAssembly::Evaluate(GDocument& document) const {
+  document.AutoCreateAll();
+  for (const GObject* o : m_order) {
+    if (!o->IsFinite()) GJsonExpect::Fail(PlaceOf(o), "its evaluation gives a number that is not finite");
   }
 }

@@ -1,8 +1,8 @@
 // Puts a document together from the objects a file reader creates, each with the place it was
-// read at: it files them into their layers, resolves references once every object exists, and
+// read at: it files them into their layers, resolves references once every object exists,
 // checks the whole (ids, references, annotations, kinds of parents, shared members, groups,
-// cycles) before anything uses it. A fault raises GDocumentFileError naming the place; the
-// half-built document is then only fit to be deleted.
+// cycles) before anything uses it, and evaluates every record. A fault raises
+// GDocumentFileError naming the place; the half-built document is then only fit to be deleted.
 #pragma once
 #include <memory>
 #include <string>
@@ -55,6 +55,7 @@ class GDocumentAssembly {
   void AttachShared();
   void FillGroups();
   void CheckCycles(GDocument& document) const;
+  void Evaluate(GDocument& document) const;
 
   GReferenceFixups m_fixups;
   std::vector<GObject*> m_order;  // as read

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "host/toolbase/GApplicationState.h"
 #include "io/RichDocument.h"
 
@@ -118,6 +120,31 @@ TEST_F(DocumentFileTest, LoadedDocumentHasTheStructureAndGeometry) {
   const GDerivationEngine::Report report = loaded.AutoCreateAll();
   EXPECT_EQ(report.failed, 0);
   EXPECT_NEAR(front->Length(), before + 10.0 + (std::hypot(10.0, 60.0) - 60.0), 1e-9);
+}
+
+TEST_F(DocumentFileTest, FileEditedByHandOpensAsItsRecordsDefineIt) {
+  std::string text;
+  ASSERT_TRUE(GDocumentFile::Format(original, text));
+  // Another program moves the free point A and changes the value width, and nothing else.
+  nlohmann::ordered_json tree = nlohmann::ordered_json::parse(text);
+  for (auto& entry : tree["layers"][0]["pieces"][0]["layer"]["objects"]) {
+    if (entry["name"] == "A") entry["x"] = -10.0;
+    if (entry["name"] == "width") entry["formula"] = "40 + 4";
+  }
+  GDocument edited;
+  const GDocumentFileResult loaded = GDocumentFile::Parse(tree.dump(), edited);
+  ASSERT_TRUE(loaded) << loaded.error;
+
+  // The same edits made in the program and evaluated.
+  GPattern* front = original.GetTopLayer()->GetPatterns()[0];
+  RichDocument::Point(*front, "A")->x = -10.0;
+  front->FindData("width")->SetData("40 + 4");
+  original.AutoCreateAll();
+  EXPECT_NEAR(front->FindData("half")->GetValue(), 22.0, 1e-12);
+  std::string expected, opened;
+  ASSERT_TRUE(GDocumentFile::Format(original, expected));
+  ASSERT_TRUE(GDocumentFile::Format(edited, opened));
+  EXPECT_EQ(opened, expected);
 }
 
 TEST_F(DocumentFileTest, SavedFileLoadsAndSavesAgainToTheSameBytes) {
