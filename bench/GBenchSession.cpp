@@ -1,9 +1,5 @@
 #include "GBenchSession.h"
 
-#include <cmath>
-
-#include "host/document/GPattern.h"
-#include "host/toolbase/GTool.h"
 #include "support/CUndoManage.h"
 
 GBenchSession::GBenchSession() : m_view(&m_document) { m_view.SetViewState(2); }
@@ -34,33 +30,14 @@ void GBenchSession::ActivateWithoutUndo() {
   undo->EnableUndo(false);
 }
 
-GPoint GBenchSession::Global(double lx, double ly) const {
-  GPoint g(lx, ly);
-  if (GPattern* piece = m_document.GetCurrPattern()) piece->LToG(nullptr, g.x, g.y);
-  return g;
-}
-
-CPoint GBenchSession::Device(double gx, double gy) {
-  double dx = 0, dy = 0;
-  m_view.GetGDC(nullptr)->GlobalToDevice(gx, gy, dx, dy);
-  return CPoint(static_cast<int>(std::lround(dx)), static_cast<int>(std::lround(dy)));
-}
-
 void GBenchSession::ClickLocal(GTool& tool, double lx, double ly) {
-  const GPoint g = Global(lx, ly);
-  const CPoint device = Device(g.x, g.y);
-  tool.OnLButtonDown(MK_LBUTTON, device, g);
-  tool.OnLButtonUp(0, device, g);
+  m_events.Click(tool, m_events.FromCurrentPiece(lx, ly));
 }
 
 void GBenchSession::MoveLocal(GTool& tool, double lx, double ly) {
-  const GPoint g = Global(lx, ly);
-  tool.OnMouseMove(0, Device(g.x, g.y), g);
+  m_events.Move(tool, m_events.FromCurrentPiece(lx, ly));
 }
 
 void GBenchSession::RightClickLocal(GTool& tool, double lx, double ly) {
-  const GPoint g = Global(lx, ly);
-  const CPoint device = Device(g.x, g.y);
-  tool.OnRButtonDown(MK_RBUTTON, device, g);
-  tool.OnRButtonUp(0, device, g);
+  m_events.RightClick(tool, m_events.FromCurrentPiece(lx, ly));
 }

@@ -1,13 +1,10 @@
-// A document with its design view and scripted dialogs for the benchmarks, and the driver
-// that feeds a tool mouse events at points given in the current piece's frame, with device
-// and global points as the command-line host computes them.
+// A document with its design view and scripted dialogs for the benchmarks, and the host's
+// events (GEventDriver) at points given in the current piece's frame.
 #pragma once
 #include "host/dialogs/GScriptedDialogs.h"
 #include "host/document/GDesignView.h"
 #include "host/document/GDocument.h"
-#include "host/objects/GPoint.h"
-#include "platform/CPoint.h"
-#include "platform/Types.h"
+#include "host/toolbase/GEventDriver.h"
 
 class GTool;
 
@@ -35,10 +32,8 @@ class GBenchSession {
   void RightClickLocal(GTool& tool, double lx, double ly);
 
  private:
-  CPoint Device(double gx, double gy);
-  GPoint Global(double lx, double ly) const;
-
   GScriptedDialogs m_dialogs;
   GDocument m_document;
   GDesignView m_view;
+  GEventDriver m_events{m_view};
 };

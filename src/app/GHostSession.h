@@ -1,6 +1,6 @@
 // One session of the headless host: the document with its design view, the dialog service
-// that answers from a queue, the active tool, the modifier keys held, the last pointer
-// position, and the repaints the tools ask for (the tool's OnDraw runs as a desktop host
+// that answers from a queue, the active tool, the event driver (with the modifier keys and the
+// button held), the last pointer position, and the repaints the tools ask for (the tool's OnDraw runs as a desktop host
 // would run it). Application state is reset when a session starts and when it ends.
 #pragma once
 #include <functional>
@@ -10,6 +10,7 @@
 #include "host/dialogs/GScriptedDialogs.h"
 #include "host/document/GDesignView.h"
 #include "host/document/GDocument.h"
+#include "host/toolbase/GEventDriver.h"
 #include "render/GViewScene.h"
 
 class GPattern;
@@ -28,6 +29,8 @@ class GHostSession {
   GDocument& Document() { return m_document; }
   GDesignView& View() { return m_view; }
   GScriptedDialogs& Dialogs() { return m_dialogs; }
+  // Sends the active tool's events as a desktop host would.
+  GEventDriver& Events() { return m_events; }
 
   // Replaces the document by the file's (the document stays as it was on failure), and
   // saves it, creating missing folders; false with a message naming the file and place.
@@ -55,12 +58,7 @@ class GHostSession {
   bool Undo(std::string& error);
   bool Redo(std::string& error);
 
-  // Modifier keys held down (MK_SHIFT, MK_CONTROL), from key down and up events.
-  UINT GetHeldKeys() const { return m_heldKeys; }
-  void SetHeldKeys(UINT keys) { m_heldKeys = keys; }
-  // The left button is held between a press and a release event.
-  bool IsLeftButtonDown() const { return m_leftButtonDown; }
-  void SetLeftButtonDown(bool down) { m_leftButtonDown = down; }
+  // The last mouse position, where a drawing shows the cursor.
   void SetPointer(double x, double y);
 
   // Runs a repaint (document, highlight list, tool feedback) when the view was asked for one
@@ -77,10 +75,9 @@ class GHostSession {
   GScriptedDialogs m_dialogs;
   GDocument m_document;
   GDesignView m_view;
+  GEventDriver m_events{m_view};
   std::unique_ptr<GTool> m_tool;
   std::string m_toolName;
-  UINT m_heldKeys = 0;
-  bool m_leftButtonDown = false;
   bool m_hasPointer = false;
   double m_pointerX = 0.0;
   double m_pointerY = 0.0;

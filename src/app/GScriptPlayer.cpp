@@ -1,6 +1,5 @@
 #include "app/GScriptPlayer.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "app/GFileWriter.h"
@@ -13,10 +12,6 @@
 
 namespace {
 using Kind = GScriptEventKind;
-
-constexpr double kMaxDevice = 1e9;
-
-UINT ModifierKey(UINT flag) { return flag == MK_SHIFT ? VK_SHIFT : VK_CONTROL; }
 }  // namespace
 
 GScriptPlayer::GScriptPlayer(GHostSession& session, std::filesystem::path outputFolder)
@@ -96,81 +91,41 @@ bool GScriptPlayer::SelectPiece(const std::string& name, std::string& error) {
   return m_session.MakeCurrent(piece, error);
 }
 
-bool GScriptPlayer::PlayMouse(const GScriptEvent& event, std::string& error) {
+GTool* GScriptPlayer::ActiveTool(std::string& error) {
   GTool* tool = m_session.Tool();
-  if (!tool) {
-    error = "no active tool (start one with \"tool NAME\")";
-    return false;
-  }
+  if (!tool) error = "no active tool (start one with \"tool NAME\")";
+  return tool;
+}
+
+bool GScriptPlayer::PlayMouse(const GScriptEvent& event, std::string& error) {
+  GTool* tool = ActiveTool(error);
+  if (!tool) return false;
   double x, y;
   if (!GTargetResolver::Resolve(event.target, m_session.Document(), x, y, error)) return false;
-  double dx, dy;
-  m_session.View().GetGDC(nullptr)->GlobalToDevice(x, y, dx, dy);
-  // Far outside any window the device point is clamped; the global point stays exact.
-  auto device = [](double d) { return static_cast<int>(std::lround(std::clamp(d, -kMaxDevice, kMaxDevice))); };
-  const CPoint point(device(dx), device(dy));
   const GPoint gpt(x, y);
-  const UINT flags = event.flags | m_session.GetHeldKeys();
   m_session.SetPointer(x, y);
+  GEventDriver& events = m_session.Events();
   switch (event.kind) {
-    case Kind::Click:
-      tool->OnLButtonDown(flags | MK_LBUTTON, point, gpt);
-      tool->OnLButtonUp(flags, point, gpt);
-      break;
-    case Kind::Move: tool->OnMouseMove(flags | (m_session.IsLeftButtonDown() ? MK_LBUTTON : 0), point, gpt); break;
-    case Kind::RightClick:
-      tool->OnRButtonDown(flags | MK_RBUTTON, point, gpt);
-      tool->OnRButtonUp(flags, point, gpt);
-      break;
-    case Kind::DoubleClick:
-      // The messages a window receives for a double click.
-      tool->OnLButtonDown(flags | MK_LBUTTON, point, gpt);
-      tool->OnLButtonUp(flags, point, gpt);
-      tool->OnLButtonDblClk(flags | MK_LBUTTON, point, gpt);
-      tool->OnLButtonUp(flags, point, gpt);
-      break;
-    case Kind::Press:
-      m_session.SetLeftButtonDown(true);
-      tool->OnLButtonDown(flags | MK_LBUTTON, point, gpt);
-      break;
-    case Kind::Release:
-      m_session.SetLeftButtonDown(false);
-      tool->OnLButtonUp(flags, point, gpt);
-      break;
+    case Kind::Click: events.Click(*tool, gpt, event.flags); break;
+    case Kind::Move: events.Move(*tool, gpt, event.flags); break;
+    case Kind::RightClick: events.RightClick(*tool, gpt, event.flags); break;
+    case Kind::DoubleClick: events.DoubleClick(*tool, gpt, event.flags); break;
+    case Kind::Press: events.Press(*tool, gpt, event.flags); break;
+    case Kind::Release: events.Release(*tool, gpt, event.flags); break;
     default: break;
   }
   return true;
 }
 
 bool GScriptPlayer::PlayKey(const GScriptEvent& event, std::string& error) {
-  GTool* tool = m_session.Tool();
-  if (!tool) {
-    error = "no active tool (start one with \"tool NAME\")";
-    return false;
+  GTool* tool = ActiveTool(error);
+  if (!tool) return false;
+  GEventDriver& events = m_session.Events();
+  switch (event.kind) {
+    case Kind::KeyDown: events.KeyDown(*tool, event.key); break;
+    case Kind::KeyUp: events.KeyUp(*tool, event.key); break;
+    default: events.Key(*tool, event.key, event.flags); break;
   }
-  const UINT modifier = event.key == VK_SHIFT ? MK_SHIFT : event.key == VK_CONTROL ? MK_CONTROL : 0;
-  UINT held = m_session.GetHeldKeys();
-  if (event.kind == Kind::KeyDown || event.kind == Kind::KeyUp) {
-    const bool down = event.kind == Kind::KeyDown;
-    if (down) {
-      tool->OnKeyDown(event.key, 1, 0);
-    } else {
-      tool->OnKeyUp(event.key, 1, 0);
-    }
-    m_session.SetHeldKeys(down ? held | modifier : held & ~modifier);
-    return true;
-  }
-  // A key pressed with modifiers: the modifiers go down first and up last.
-  for (UINT flag : {MK_SHIFT, MK_CONTROL}) {
-    if (event.flags & flag) tool->OnKeyDown(ModifierKey(flag), 1, 0);
-  }
-  m_session.SetHeldKeys(held | event.flags);
-  tool->OnKeyDown(event.key, 1, 0);
-  tool->OnKeyUp(event.key, 1, 0);
-  for (UINT flag : {MK_CONTROL, MK_SHIFT}) {
-    if (event.flags & flag) tool->OnKeyUp(ModifierKey(flag), 1, 0);
-  }
-  m_session.SetHeldKeys(held);
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "app/GEventScript.h"
 
 class GHostSession;
+class GTool;
 
 class GScriptPlayer {
  public:
@@ -24,6 +25,8 @@ class GScriptPlayer {
 
  private:
   bool PlayEvent(const GEventScript& script, const GScriptEvent& event, std::string& error);
+  // The tool the mouse and key events go to, or null with the error.
+  GTool* ActiveTool(std::string& error);
   bool PlayMouse(const GScriptEvent& event, std::string& error);
   bool PlayKey(const GScriptEvent& event, std::string& error);
   bool PlayExpect(const GScriptEvent& event, std::string& error);

@@ -35,22 +35,9 @@ GPoint* ToolFixture::NamedIn(GPattern* piece, const std::string& name) const {
 
 GPoint* ToolFixture::Named(const std::string& name) const { return NamedIn(doc.GetCurrPattern(), name); }
 
-GPoint ToolFixture::Global(double lx, double ly) const {
-  GPoint g(lx, ly);
-  if (GPattern* piece = doc.GetCurrPattern()) piece->LToG(nullptr, g.x, g.y);
-  return g;
-}
+GPoint ToolFixture::Global(double lx, double ly) const { return events.FromCurrentPiece(lx, ly); }
 
-CPoint ToolFixture::Device(double gx, double gy) const {
-  double dx = 0, dy = 0;
-  const_cast<GDesignView&>(view).GetGDC(nullptr)->GlobalToDevice(gx, gy, dx, dy);
-  return CPoint(static_cast<int>(dx), static_cast<int>(dy));
-}
-
-void ToolFixture::ClickAt(GTool& tool, double gx, double gy, UINT flags) {
-  tool.OnLButtonDown(flags, Device(gx, gy), GPoint(gx, gy));
-  tool.OnLButtonUp(flags, Device(gx, gy), GPoint(gx, gy));
-}
+void ToolFixture::ClickAt(GTool& tool, double gx, double gy, UINT flags) { events.Click(tool, GPoint(gx, gy), flags); }
 
 void ToolFixture::Click(GTool& tool, const std::string& pointName, UINT flags) {
   GPoint* p = Named(pointName);
@@ -59,25 +46,23 @@ void ToolFixture::Click(GTool& tool, const std::string& pointName, UINT flags) {
 }
 
 void ToolFixture::ClickLocal(GTool& tool, double lx, double ly, UINT flags) {
-  const GPoint g = Global(lx, ly);
-  ClickAt(tool, g.x, g.y, flags);
+  events.Click(tool, Global(lx, ly), flags);
 }
 
-void ToolFixture::MoveAt(GTool& tool, double gx, double gy) { tool.OnMouseMove(0, Device(gx, gy), GPoint(gx, gy)); }
+void ToolFixture::MoveAt(GTool& tool, double gx, double gy) { events.Move(tool, GPoint(gx, gy)); }
 
-void ToolFixture::MoveLocal(GTool& tool, double lx, double ly) {
-  const GPoint g = Global(lx, ly);
-  MoveAt(tool, g.x, g.y);
+void ToolFixture::MoveLocal(GTool& tool, double lx, double ly) { events.Move(tool, Global(lx, ly)); }
+
+void ToolFixture::RClickAt(GTool& tool, double gx, double gy) { events.RightClick(tool, GPoint(gx, gy)); }
+
+void ToolFixture::DblClickLocal(GTool& tool, double lx, double ly) { events.DoubleClick(tool, Global(lx, ly)); }
+
+void ToolFixture::PressLocal(GTool& tool, double lx, double ly, UINT flags) {
+  events.Press(tool, Global(lx, ly), flags);
 }
 
-void ToolFixture::RClickAt(GTool& tool, double gx, double gy) {
-  tool.OnRButtonDown(0, Device(gx, gy), GPoint(gx, gy));
-  tool.OnRButtonUp(0, Device(gx, gy), GPoint(gx, gy));
-}
-
-void ToolFixture::DblClickLocal(GTool& tool, double lx, double ly) {
-  const GPoint g = Global(lx, ly);
-  tool.OnLButtonDblClk(0, Device(g.x, g.y), g);
+void ToolFixture::ReleaseLocal(GTool& tool, double lx, double ly, UINT flags) {
+  events.Release(tool, Global(lx, ly), flags);
 }
 
 int ToolFixture::PieceCount() const { return static_cast<int>(doc.GetTopLayer()->GetPatterns().size()); }

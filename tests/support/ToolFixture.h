@@ -1,5 +1,6 @@
-// A document with a view, scripted dialogs and reset application state, plus a small driver
-// that feeds a tool mouse events at named points of the current piece or at coordinates.
+// A document with a view, scripted dialogs and reset application state, plus helpers that
+// send a tool the host's events (GEventDriver) at named points of the current piece or at
+// coordinates.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "host/document/GDesignView.h"
 #include "host/document/GDocument.h"
 #include "host/document/GPattern.h"
+#include "host/toolbase/GEventDriver.h"
 #include "host/toolbase/GTool.h"
 
 class ToolFixture : public testing::Test {
@@ -26,6 +28,7 @@ class ToolFixture : public testing::Test {
   // Global coordinates of a point given in the current piece's frame.
   GPoint Global(double lx, double ly) const;
 
+  // Global coordinates (At), a named point of the current piece, or its frame (Local).
   void ClickAt(GTool& tool, double gx, double gy, UINT flags = 0);
   void Click(GTool& tool, const std::string& pointName, UINT flags = 0);
   void ClickLocal(GTool& tool, double lx, double ly, UINT flags = 0);
@@ -33,6 +36,9 @@ class ToolFixture : public testing::Test {
   void MoveLocal(GTool& tool, double lx, double ly);
   void RClickAt(GTool& tool, double gx, double gy);
   void DblClickLocal(GTool& tool, double lx, double ly);
+  // The left button alone, for drags: down with MK_LBUTTON, moves carry it until the release.
+  void PressLocal(GTool& tool, double lx, double ly, UINT flags = 0);
+  void ReleaseLocal(GTool& tool, double lx, double ly, UINT flags = 0);
 
   // The pieces of the top layer, in order.
   int PieceCount() const;
@@ -42,7 +48,5 @@ class ToolFixture : public testing::Test {
   GDocument doc;
   GDesignView view{&doc};
   GScriptedDialogs dialogs;
-
- private:
-  CPoint Device(double gx, double gy) const;
+  GEventDriver events{view};
 };

@@ -47,9 +47,6 @@ class AnnotatePiece : public ToolFixture {
     return p2;
   }
 
-  void PressLocal(GTool& tool, double lx, double ly) { tool.OnLButtonDown(0, CPoint(), Global(lx, ly)); }
-  void ReleaseLocal(GTool& tool, double lx, double ly) { tool.OnLButtonUp(0, CPoint(), Global(lx, ly)); }
-
   GPoint *a, *b, *c, *d, *p, *q;
   GCurve* side;
   GLine* freeLine;

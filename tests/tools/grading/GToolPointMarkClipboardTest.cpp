@@ -235,11 +235,11 @@ TEST_F(PointMarkClipboardTest, RandomEventSequencesNeverLeaveADanglingClipboardE
     const UINT f = flags[pick(3)];
     switch (pick(12)) {
       case 0: case 1: case 2: ClickAt(tool, g.x, g.y, f); break;
-      case 3: tool.OnLButtonDown(f, CPoint(), g); break;
+      case 3: events.Press(tool, g, f); break;
       case 4: MoveAt(tool, g.x, g.y); break;
-      case 5: tool.OnLButtonUp(f, CPoint(), g); break;
+      case 5: events.Release(tool, g, f); break;
       case 6: RClickAt(tool, g.x, g.y); break;
-      case 7: tool.OnLButtonDblClk(f, CPoint(), g); break;
+      case 7: events.DoubleClick(tool, g, f); break;
       case 8: tool.Copy(); break;
       case 9: tool.Paste(); break;
       case 10: {

@@ -48,19 +48,11 @@ class GradingToolFixture : public ToolFixture {
     Click(tool, name);
   }
 
-  void Press(double lx, double ly, UINT flags = 0) {
-    const GPoint g = Global(lx, ly);
-    tool.OnLButtonDown(flags, CPoint(), g);
-  }
-  void Release(double lx, double ly, UINT flags = 0) {
-    const GPoint g = Global(lx, ly);
-    tool.OnLButtonUp(flags, CPoint(), g);
-  }
+  void Press(double lx, double ly, UINT flags = 0) { PressLocal(tool, lx, ly, flags); }
+  void Release(double lx, double ly, UINT flags = 0) { ReleaseLocal(tool, lx, ly, flags); }
   // Press, move and release: a drag in the current piece's frame.
   void Drag(double x0, double y0, double x1, double y1, UINT flags = 0) {
-    Press(x0, y0, flags);
-    MoveLocal(tool, x1, y1);
-    Release(x1, y1, flags);
+    events.Drag(tool, Global(x0, y0), Global(x1, y1), flags);
   }
   // A left click on the named point of another piece.
   void ClickIn(GPattern* owner, const std::string& name, UINT flags = 0) {
