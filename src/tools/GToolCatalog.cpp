@@ -5,6 +5,7 @@
 #include "tools/annotate/GToolSiLiuLine.h"
 #include "tools/dart/GToolTransPattern.h"
 #include "tools/grading/GToolPointMark.h"
+#include "tools/piece/GToolDelete.h"
 #include "tools/piece/GToolMirrorPattern.h"
 #include "tools/spread/GToolMutiSpreadPattern.h"
 
@@ -14,5 +15,6 @@ void GToolCatalog::RegisterAll() {
   GToolRegistry::Register<GToolMutiSpreadPattern>("multi-spread");
   GToolRegistry::Register<GToolTransPattern>("dart-transfer");
   GToolRegistry::Register<GToolSiLiuLine>("grain-line");
+  GToolRegistry::Register<GToolDelete>("delete");
   GToolRegistry::Register<GToolOutSew>("seam-allowance");
 }

@@ -53,8 +53,9 @@ void GObject::DrawUnActive(GDC* gdc) {
   gdc->SelectObject(old);
 }
 
+// The deletion look: what a deletion would remove, drawn in red before it goes.
 void GObject::DrawDelete(GDC* gdc) {
-  CPen pen(PS_SOLID, 1, RGB(255, 255, 255));
+  CPen pen(PS_SOLID, 2, RGB(200, 50, 50));
   CPen* old = gdc->SelectObject(&pen);
   Draw(gdc);
   gdc->SelectObject(old);

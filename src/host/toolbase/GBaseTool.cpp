@@ -4,6 +4,7 @@
 #include "host/document/GDesignView.h"
 #include "host/document/GDocument.h"
 #include "host/document/GLayer.h"
+#include "host/document/GPattern.h"
 #include "host/objects/GCurve.h"
 #include "host/objects/GCurveSource.h"
 #include "host/objects/GDC.h"
@@ -94,3 +95,10 @@ int GBaseTool::FindPoint(GCurve* curve, GPoint* point) {
 
 int GBaseTool::IsPoint(GObject* object) { return object && object->Is<GPoint>() ? 1 : 0; }
 int GBaseTool::IsCurve(GObject* object) { return object && object->Is<GCurve>() ? 1 : 0; }
+
+GLayer* GBaseTool::WorkLayer() const {
+  if (!m_pDoc) return nullptr;
+  GPattern* piece = m_pDoc->GetCurrPattern();
+  if (piece && m_pView && m_pView->GetViewState() == 2) return piece;
+  return m_pDoc->GetCurrLayer();
+}

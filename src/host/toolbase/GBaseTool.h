@@ -42,6 +42,10 @@ class GBaseTool : public GTool {
   int FindPoint(GCurve* curve, GPoint* point);
   static int IsPoint(GObject* object);
   static int IsCurve(GObject* object);
+  // The layer that layer tools (cut, delete, the editing tools) pick on: in the piece view
+  // (view state 2) the current piece's own layer, as a piece is where its points live;
+  // otherwise, or with no current piece, the document's current layer. Null without either.
+  GLayer* WorkLayer() const;
 
   // Cursor icon ids.
   static constexpr UINT kCursorFirstHalf = 8004;
