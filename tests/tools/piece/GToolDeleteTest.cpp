@@ -4,7 +4,7 @@
 #include <string>
 
 #include "DocumentInvariants.h"
-#include "app/GPieceBuilder.h"
+#include "app/GSampleDocument.h"
 #include "host/document/GLayer.h"
 #include "host/objects/GCurve.h"
 #include "host/objects/GCurveSource.h"
@@ -20,26 +20,21 @@
 namespace {
 class DeleteTest : public ToolFixture {
  protected:
-  // A half front a-b-c-d with a curved side b-m-c (m a free shaping point), and its mirror
-  // in the centre line a-d, made by the mirror tool: a piece built on b, c and the side.
+  // The sample document with its sleeve mirrored about the centre line B-E by the mirror
+  // tool: the mirrored piece is built on the front half of the sleeve.
   void SetUp() override {
-    GPieceBuilder build(doc, "半片", GCoordinate(40, 30, 0));
-    a = build.Point("a", 0, 0);
-    b = build.Point("b", 20, 0);
-    c = build.Point("c", 18, 30);
-    d = build.Point("d", 0, 30);
-    m = build.FreePoint("m", 24, 15);
-    side = build.Curve("side", {{b, 0}, {m, 6}, {c, 0}});
-    piece = build.Outline({a, b, side, c, d});
-    Start(piece);
+    GSampleDocument::Build(doc);
+    sleeve = PieceNamed("Sleeve");
+    Start(sleeve);
     GToolMirrorPattern mirror(&doc, &view);
     mirror.Enter();
-    Click(mirror, "a");
-    Click(mirror, "d");
-    ClickLocal(mirror, 10, 15);
-    ASSERT_EQ(PieceCount(), 2);
-    mirrored = Piece(1);
-    doc.SetCurrPattern(piece, 2);
+    Click(mirror, "B");
+    Click(mirror, "E");
+    ClickLocal(mirror, 8, 25);
+    ASSERT_EQ(PieceCount(), 4);
+    mirrored = Piece(3);
+    cap = static_cast<GCurve*>(sleeve->GetOutlineSource()->GetAtSrc(1));
+    ASSERT_TRUE(cap->Is<GCurve>());
     tool.Enter();
   }
 
@@ -68,23 +63,23 @@ class DeleteTest : public ToolFixture {
     return false;
   }
 
-  GPoint *a, *b, *c, *d, *m;
-  GCurve* side;
-  GPattern* piece;
+  GPattern* sleeve = nullptr;
   GPattern* mirrored = nullptr;
+  GCurve* cap = nullptr;
   GToolDelete tool{&doc, &view};
 };
 
 TEST_F(DeleteTest, PreviewShowsEveryDependentBeforeAnythingGoes) {
   const auto before = DocumentInvariants::Snapshot(doc);
   const int undoCount = GetUndoManage()->GetUndoCount();
-  GPoint* image = ImageOf(c);
+  GPoint* f = Named("F");
+  GPoint* image = ImageOf(f);
   ASSERT_NE(image, nullptr);
-  Click(tool, "c");
-  EXPECT_EQ(tool.GetTarget(), c);
-  EXPECT_EQ(piece->GetSelectObject(), c);
-  EXPECT_TRUE(Holds(c));
-  EXPECT_TRUE(Holds(image));  // the mirrored piece's image of c goes with it
+  Click(tool, "F");
+  EXPECT_EQ(tool.GetTarget(), f);
+  EXPECT_EQ(sleeve->GetSelectObject(), f);
+  EXPECT_TRUE(Holds(f));
+  EXPECT_TRUE(Holds(image));  // the mirrored piece's image of F goes with it
   EXPECT_EQ(tool.IsIdeal(), 0);
   EXPECT_EQ(DocumentInvariants::Snapshot(doc), before);
   EXPECT_EQ(GetUndoManage()->GetUndoCount(), undoCount);
@@ -101,18 +96,19 @@ TEST_F(DeleteTest, PreviewShowsEveryDependentBeforeAnythingGoes) {
     }
     return false;
   };
-  EXPECT_TRUE(drawnAt(*c, *piece));
+  EXPECT_TRUE(drawnAt(*f, *sleeve));
   EXPECT_TRUE(drawnAt(*image, *mirrored));
 }
 
 TEST_F(DeleteTest, ConfirmedDeletionTakesTheChainAndUndoesByteExact) {
   const auto before = DocumentInvariants::Snapshot(doc);
   const int undoCount = GetUndoManage()->GetUndoCount();
-  Click(tool, "c");
+  GPoint* f = Named("F");
+  Click(tool, "F");
   CTypedPtrArray<CPtrArray, GObject*> victims;
   victims.Copy(tool.GetVictims());
   dialogs.Queue("yes");
-  ClickLocal(tool, 0, 0);
+  ClickLocal(tool, 60, 60);
   EXPECT_EQ(dialogs.GetOpened().back(), "message: 是否确定需要删除?");
   EXPECT_EQ(tool.IsIdeal(), 1);
   EXPECT_EQ(doc.IsModified(), 1);
@@ -122,9 +118,10 @@ TEST_F(DeleteTest, ConfirmedDeletionTakesTheChainAndUndoesByteExact) {
     for (int i = 0; i < victims.GetSize(); ++i) EXPECT_FALSE(layer->HasObject(victims.GetAt(i)));
   }
   EXPECT_EQ(DocumentInvariants::Check(doc), std::vector<std::string>());
-  // Both pieces live on without c: the source keeps a, b, the side and d.
-  EXPECT_EQ(piece->GetOutlineSource()->FindSrc(c), -1);
-  EXPECT_EQ(PieceCount(), 2);
+  // Both pieces live on without F and its image.
+  EXPECT_EQ(sleeve->GetOutlineSource()->FindSrc(f), -1);
+  EXPECT_EQ(mirrored->GetOutlineSource()->FindSrc(f), -1);
+  EXPECT_EQ(PieceCount(), 4);
 
   // The file saves and loads back to the same text.
   const std::string saved = FileText();
@@ -147,9 +144,9 @@ TEST_F(DeleteTest, DeclinedOrDroppedDeletionKeepsEverything) {
   const int modified = doc.IsModified();
   for (const char* answer : {"no", "cancel"}) {
     SCOPED_TRACE(answer);
-    Click(tool, "b");
+    Click(tool, "D");
     dialogs.Queue(answer);
-    ClickLocal(tool, 0, 0);
+    ClickLocal(tool, 60, 60);
     EXPECT_TRUE(tool.GetVictims().IsEmpty());
     EXPECT_EQ(DocumentInvariants::Snapshot(doc), before);
     EXPECT_EQ(doc.IsModified(), modified);
@@ -157,14 +154,14 @@ TEST_F(DeleteTest, DeclinedOrDroppedDeletionKeepsEverything) {
   }
   // The next click picks again; a right click drops the prepared deletion, a second one the
   // selection; a click on nothing is ignored.
-  Click(tool, "b");
+  Click(tool, "D");
   EXPECT_FALSE(tool.GetVictims().IsEmpty());
-  const GPoint g = Global(0, 0);
+  const GPoint g = Global(60, 60);
   RClickAt(tool, g.x, g.y);
   EXPECT_TRUE(tool.GetVictims().IsEmpty());
-  EXPECT_EQ(piece->GetSelectObject(), b);
+  EXPECT_EQ(sleeve->GetSelectObject(), Named("D"));
   RClickAt(tool, g.x, g.y);
-  EXPECT_EQ(piece->GetSelectObject(), nullptr);
+  EXPECT_EQ(sleeve->GetSelectObject(), nullptr);
   EXPECT_EQ(tool.IsIdeal(), 1);
   ClickLocal(tool, 60, 60);
   EXPECT_EQ(tool.IsIdeal(), 1);
@@ -173,44 +170,52 @@ TEST_F(DeleteTest, DeclinedOrDroppedDeletionKeepsEverything) {
 }
 
 TEST_F(DeleteTest, FreePointOfTheSelectedCurveGoesWithoutAQuestion) {
-  // A click on the curve selects it; the next one, on its free point, prepares the removal.
-  ClickLocal(tool, side->GetX(side->GetSize() / 3), side->GetY(side->GetSize() / 3));
-  EXPECT_EQ(piece->GetSelectObject(), side);
+  // A click on the cap between its points selects it; the next one, on its free point c1,
+  // prepares the removal of c1 alone.
+  GPoint onCap(10, 52);
+  cap->MapPoint(&onCap.x, &onCap.y);
+  ClickLocal(tool, onCap.x, onCap.y);
+  EXPECT_EQ(sleeve->GetSelectObject(), cap);
   EXPECT_TRUE(tool.GetVictims().IsEmpty());
-  Click(tool, "m");
+  GPoint* c1 = Named("c1");
+  Click(tool, "c1");
   ASSERT_EQ(tool.GetVictims().GetSize(), 1);
-  EXPECT_EQ(tool.GetVictims().GetAt(0), m);
-  EXPECT_EQ(tool.GetOwner(), side);
+  EXPECT_EQ(tool.GetVictims().GetAt(0), c1);
+  EXPECT_EQ(tool.GetOwner(), cap);
   const int undoCount = GetUndoManage()->GetUndoCount();
-  ClickLocal(tool, 0, 0);  // no dialog: the fixture fails on one nobody answered
+  const int points = cap->GetCurveSource()->GetPointSize();
+  ClickLocal(tool, 60, 60);  // no dialog: the fixture fails on one nobody answered
   EXPECT_TRUE(dialogs.GetOpened().empty());
-  EXPECT_FALSE(piece->HasObject(m));
-  GCurveSource* record = side->GetCurveSource();
-  ASSERT_EQ(record->GetPointSize(), 2);
-  EXPECT_EQ(record->GetAtPoint(0), b);
-  EXPECT_EQ(record->GetAtPoint(1), c);
+  EXPECT_FALSE(sleeve->HasObject(c1));
+  EXPECT_EQ(cap->GetCurveSource()->GetPointSize(), points - 1);
+  EXPECT_EQ(cap->GetCurveSource()->FindSrc(c1), -1);
+  EXPECT_EQ(sleeve->GetSelectObject(), cap);
   EXPECT_EQ(GetUndoManage()->GetUndoCount(), undoCount + 1);
   EXPECT_EQ(DocumentInvariants::Check(doc), std::vector<std::string>());
 }
 
 TEST_F(DeleteTest, FreePointWithoutItsCurveSelectedAsksFirst) {
-  Click(tool, "m");  // no curve selected: an ordinary deletion, with the question
-  EXPECT_EQ(tool.GetTarget(), m);
+  GPoint* c4 = Named("c4");
+  Click(tool, "c4");  // no curve selected: an ordinary deletion, with the question
+  EXPECT_EQ(tool.GetTarget(), c4);
   EXPECT_EQ(tool.GetOwner(), nullptr);
   dialogs.Queue("yes");
-  ClickLocal(tool, 0, 0);
+  ClickLocal(tool, 60, 60);
   EXPECT_EQ(dialogs.GetOpened().size(), 1u);
-  EXPECT_FALSE(piece->HasObject(m));
+  EXPECT_FALSE(sleeve->HasObject(c4));
   EXPECT_EQ(DocumentInvariants::Check(doc), std::vector<std::string>());
 }
 
 TEST_F(DeleteTest, FirstClickOnAnotherPieceOnlyMakesItCurrent) {
-  const GPoint inside = Global(-10, 15);  // inside the mirrored piece only
-  GPoint shifted(inside.x + mirrored->GetCoordinate().x - piece->GetCoordinate().x,
-                 inside.y + mirrored->GetCoordinate().y - piece->GetCoordinate().y);
-  ClickAt(tool, shifted.x, shifted.y);
-  EXPECT_EQ(doc.GetCurrPattern(), mirrored);
+  GPattern* skirt = PieceNamed("Skirt");
+  GPoint inside(10, 30);
+  skirt->LToG(nullptr, inside.x, inside.y);
+  ClickAt(tool, inside.x, inside.y);
+  EXPECT_EQ(doc.GetCurrPattern(), skirt);
   EXPECT_TRUE(tool.GetVictims().IsEmpty());
   EXPECT_EQ(tool.IsIdeal(), 1);
+  Click(tool, "B");  // now a pick on the skirt
+  EXPECT_EQ(tool.GetTarget(), Named("B"));
+  tool.Exit();
 }
 }  // namespace
