@@ -73,6 +73,11 @@ void GHostSession::EndTool() {
   m_toolName.clear();
 }
 
+std::unique_ptr<GTool> GHostSession::TakeTool() {
+  m_toolName.clear();
+  return std::move(m_tool);
+}
+
 bool GHostSession::ChangeUnderTool(const std::function<void()>& change, std::string& error) {
   const std::string tool = m_toolName;
   EndTool();

@@ -46,6 +46,8 @@ class GHostSession {
   bool SelectTool(const std::string& name, std::string& error);
   // Exit and delete of the active tool, if any.
   void EndTool();
+  // The active tool taken out of the session without Exit (a view closed mid-command), or null.
+  std::unique_ptr<GTool> TakeTool();
   GTool* Tool() const { return m_tool.get(); }
   const std::string& ToolName() const { return m_toolName; }
 

@@ -24,7 +24,10 @@ constexpr int kLinkStyle = PS_DOT;
 
 GToolMutiSpreadPattern::GToolMutiSpreadPattern(GDocument* pDoc, GDesignView* pView) : GSpreadPatternTool(pDoc, pView) {}
 
-GToolMutiSpreadPattern::~GToolMutiSpreadPattern() = default;
+// Deleted mid-command without Exit: the cursor point is the one temporary of the pick list.
+GToolMutiSpreadPattern::~GToolMutiSpreadPattern() {
+  if (!m_picks.IsEmpty()) delete Cursor();
+}
 
 void GToolMutiSpreadPattern::Enter() { m_picks.SetSize(0, -1); }
 
