@@ -7,6 +7,7 @@
 #include "tools/grading/GToolPointMark.h"
 #include "tools/piece/GToolDelete.h"
 #include "tools/piece/GToolMirrorPattern.h"
+#include "tools/piece/PToolPatternCut.h"
 #include "tools/spread/GToolMutiSpreadPattern.h"
 
 void GToolCatalog::RegisterAll() {
@@ -16,5 +17,6 @@ void GToolCatalog::RegisterAll() {
   GToolRegistry::Register<GToolTransPattern>("dart-transfer");
   GToolRegistry::Register<GToolSiLiuLine>("grain-line");
   GToolRegistry::Register<GToolDelete>("delete");
+  GToolRegistry::Register<PToolPatternCut>("cut");
   GToolRegistry::Register<GToolOutSew>("seam-allowance");
 }
