@@ -14,6 +14,12 @@
 #include "host/sources/GOutlineSource.h"
 
 namespace {
+std::unique_ptr<GOutline> EmptyOutline(const CString& name) {
+  auto outline = std::make_unique<GOutline>();
+  outline->SetName(name);
+  return outline;
+}
+
 const GPoint* AsPoint(const GObject* o) { return o && o->Is<GPoint>() ? static_cast<const GPoint*>(o) : nullptr; }
 }  // namespace
 
@@ -43,8 +49,16 @@ void GMarkNestBuilder::Build(const GSewOutline* sew, std::vector<std::unique_ptr
   for (int size = 0; size < m_group.GetSizeCount(); ++size) {
     SizeMembers moved;
     MoveMembers(size, moved);
-    outlines.push_back(BuildSize(size, moved));
-    if (sew) cutLines.push_back(GGradedCutLine::Build(m_piece, *sew, moved.byBase, m_group.GetSizeName(size)));
+    std::unique_ptr<GOutline> outline = BuildSize(size, moved);
+    // A size whose increments overflow the coordinates cannot be graded: it stays in the
+    // nest, empty, so that the nest keeps one entry per size and the document can be saved.
+    const bool graded = outline->IsFinite();
+    if (!graded) outline->RemoveAllPoints();
+    outlines.push_back(std::move(outline));
+    if (!sew) continue;
+    cutLines.push_back(graded ? GGradedCutLine::Build(m_piece, *sew, moved.byBase, m_group.GetSizeName(size))
+                              : EmptyOutline(m_group.GetSizeName(size)));
+    if (!cutLines.back()->IsFinite()) cutLines.back()->RemoveAllPoints();
   }
 }
 
@@ -168,8 +182,7 @@ std::unique_ptr<GOutline> GMarkNestBuilder::BuildSize(int size, const SizeMember
     xs.pop_back();
     ys.pop_back();
   }
-  auto outline = std::make_unique<GOutline>();
-  outline->SetName(m_group.GetSizeName(size));
+  std::unique_ptr<GOutline> outline = EmptyOutline(m_group.GetSizeName(size));
   outline->SetPoints(std::move(xs), std::move(ys));
   return outline;
 }

@@ -9,12 +9,12 @@
 #include "host/objects/GPrefixedExchange.h"
 
 namespace {
-// One increment component under a paste mode.
+// One increment component under a paste mode; a scaled one is kept within what a value holds.
 double Pasted(int mode, double own, double source, double factor) {
   switch (mode) {
     case MarkPointSut::PASTE_TAKE: return source;
     case MarkPointSut::PASTE_MIRROR: return -source;
-    case MarkPointSut::PASTE_SCALE: return factor * source;
+    case MarkPointSut::PASTE_SCALE: return std::clamp(factor * source, -GData::kMaxMagnitude, GData::kMaxMagnitude);
     default: return own;
   }
 }
@@ -145,7 +145,7 @@ void MarkPointSut::Serialize(GFieldExchange& fx) {
 
 CString MarkPointSut::Validate() const {
   if (!std::isfinite(m_angle)) return "angle: not a finite number";
-  if (!m_dataX.IsFinite()) return "x: not a finite increment";
-  if (!m_dataY.IsFinite()) return "y: not a finite increment";
+  if (const CString fault = m_dataX.Validate(); !fault.IsEmpty()) return "x." + fault.str();
+  if (const CString fault = m_dataY.Validate(); !fault.IsEmpty()) return "y." + fault.str();
   return CString();
 }

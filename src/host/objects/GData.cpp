@@ -22,6 +22,17 @@ bool ParseNumber(const std::string& text, double& value) {
   auto [ptr, ec] = std::from_chars(first, last, value);
   return ec == std::errc() && ptr == last && std::isfinite(value);
 }
+
+bool InRange(double value) { return std::isfinite(value) && std::abs(value) <= GData::kMaxMagnitude; }
+
+// "not a finite number" or "beyond ±1e+09" for a value out of range, else empty.
+CString RangeFault(double value) {
+  if (!std::isfinite(value)) return "not a finite number";
+  if (InRange(value)) return CString();
+  char text[48];
+  std::snprintf(text, sizeof text, "beyond \u00b1%g", GData::kMaxMagnitude);
+  return CString(text);
+}
 }  // namespace
 
 GData::GData(const CString& name, int type) : m_type(type) { SetName(name); }
@@ -46,8 +57,8 @@ GData& GData::operator=(const GData& other) {
 }
 
 void GData::SetValue(double value) {
-  if (!std::isfinite(value)) {
-    m_error = "not a finite number";
+  if (const CString fault = RangeFault(value); !fault.IsEmpty()) {
+    m_error = fault;
     return;
   }
   m_value = value;
@@ -88,6 +99,10 @@ bool GData::Evaluate(const GDataResolver* resolver) {
     m_error = result.error;
     return false;
   }
+  if (const CString fault = RangeFault(result.value); !fault.IsEmpty()) {
+    m_error = fault;
+    return false;
+  }
   m_value = result.value;
   m_error.Empty();
   return true;
@@ -107,6 +122,18 @@ bool GData::IsFinite() const {
     }
   }
   return true;
+}
+
+CString GData::Validate() const {
+  if (const CString fault = RangeFault(m_value); !fault.IsEmpty()) return "value: " + fault.str();
+  if (m_table) {
+    for (const GData2& e : *m_table) {
+      for (int i = 0; i < 2; ++i) {
+        if (const CString fault = RangeFault(e.GetValue(i)); !fault.IsEmpty()) return "table: " + fault.str();
+      }
+    }
+  }
+  return CString();
 }
 
 void GData::Serialize(GFieldExchange& fx) {

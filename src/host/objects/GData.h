@@ -1,6 +1,7 @@
 // A parametric value: a number, or a formula over other named values of its layer. A value
 // that cannot be computed keeps its last good number and carries an error a caller can read;
-// no NaN or infinity is ever stored.
+// no NaN or infinity is ever stored, and no number beyond ±kMaxMagnitude, so that geometry
+// built from values (a grading increment summed over every size) cannot overflow.
 #pragma once
 #include <memory>
 
@@ -16,6 +17,9 @@ using GData2Array = CArray<GData2, const GData2&>;
 class GData : public GObject {
   VEXA_DECLARE_CLASS(GData)
  public:
+  // The largest magnitude of a value (and of a per-size table entry), far beyond any garment.
+  static constexpr double kMaxMagnitude = 1e9;
+
   GData() = default;
   GData(const CString& name, int type);
   GData(const GData& other);
@@ -24,7 +28,8 @@ class GData : public GObject {
   int GetType() const { return m_type; }
   void SetType(int type) { m_type = type; }
   double GetValue() const { return m_value; }
-  // A plain number: clears any formula. A non-finite number is refused as an error.
+  // A plain number: clears any formula. A non-finite number or one beyond kMaxMagnitude is
+  // refused as an error.
   void SetValue(double value);
   // The value the editor starts from; same as SetValue.
   void InitValue(double value) { SetValue(value); }
@@ -48,6 +53,8 @@ class GData : public GObject {
   void RemoveRelData() { m_table.reset(); }
 
   bool IsFinite() const override;
+  // What is wrong with the stored number or table ("value: beyond ±1e+09"), or empty.
+  CString Validate() const override;
   void Serialize(GFieldExchange& fx) override;
 
  private:

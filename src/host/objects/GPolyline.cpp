@@ -48,10 +48,14 @@ GPolylinePosition GPolyline::Locate(double x, double y) const {
   if (segments == 0) {
     if (GetSize() == 1) {
       best.segment = 0;
-      best.distance = GMath::Distance(x, y, m_x[0], m_y[0]);
+      const double d = GMath::Distance(x, y, m_x[0], m_y[0]);
+      best.distance = std::isfinite(d) ? d : std::numeric_limits<double>::infinity();
     }
     return best;
   }
+  // A query point that is not finite matches no segment better than any other: it lands on
+  // the first sample at an infinite distance, so that no caller ever gets segment -1.
+  best.segment = 0;
   double bestDistance = std::numeric_limits<double>::infinity();
   double arc = 0.0;
   for (int s = 0; s < segments; ++s) {

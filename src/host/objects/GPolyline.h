@@ -46,6 +46,8 @@ class GPolyline : public GObject {
   double Length() const;
   void Swap();
   void Rect(double* x1, double* y1, double* x2, double* y2) const;
+  // The position nearest to (x, y); segment -1 only on an empty polyline. A point that is not
+  // finite (or a polyline with such samples) gives the first sample at an infinite distance.
   GPolylinePosition Locate(double x, double y) const;
   // The point at arc length s from the first sample (clamped).
   void PointAtArc(double s, double& x, double& y) const;

@@ -61,4 +61,22 @@ TEST(GDataTest, NumbersAndNonFiniteValues) {
   EXPECT_DOUBLE_EQ(copy.GetValue(), 1.5);
   EXPECT_NE(copy.GetId(), d.GetId());
 }
+// Values stop at ±kMaxMagnitude, typed, computed or stored, so that no geometry built from them
+// overflows; the last good value stays.
+TEST(GDataTest, ValuesBeyondTheMaximumMagnitudeAreRefused) {
+  const std::string beyond = "beyond \u00b11e+09";
+  for (const char* text : {"1e308", "-1.5e9", "1e9*2", "10^10"}) {
+    GData d("w", DATA_LENGTH);
+    d.SetValue(2);
+    d.SetData(text);
+    EXPECT_EQ(d.GetError().str(), beyond) << text;
+    EXPECT_EQ(d.GetValue(), 2) << text;
+  }
+  GData edge("w", DATA_LENGTH);
+  edge.SetData("-1e9");
+  EXPECT_FALSE(edge.HasError());
+  EXPECT_TRUE(edge.Validate().IsEmpty());
+  edge.CreateRelData(2)->ElementAt(1).SetValue(1, 1e308);
+  EXPECT_EQ(edge.Validate().str(), "table: " + beyond);
+}
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "host/objects/GOutline.h"
 #include "host/objects/GPolyline.h"
 
@@ -97,5 +100,37 @@ TEST(GPolylineTest, MapPointAndScalePoint) {
   p.Swap();
   EXPECT_EQ(p.GetX(0), 10);
   EXPECT_EQ(p.GetY(0), 10);
+}
+// A query that is not finite, or a polyline with an infinite sample, lands on the first sample
+// at an infinite distance: no segment -1 that a caller would index with.
+TEST(GPolylineTest, NonFinitePositionsLandOnTheFirstSample) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::nan("");
+  GPolyline open;
+  open.SetPoints({0, 10, 10}, {0, 0, 10});
+  GPolyline overflowed;
+  overflowed.SetPoints({0, inf, 10}, {0, 0, 10});
+  GPolyline single;
+  single.SetPoints({3}, {4});
+  struct Case {
+    const GPolyline* line;
+    double x, y;
+  };
+  const Case cases[] = {{&open, inf, 0}, {&open, nan, 5}, {&open, -inf, inf}, {&overflowed, 5, 5}, {&single, inf, 0}};
+  for (const Case& c : cases) {
+    const GPolylinePosition at = c.line->Locate(c.x, c.y);
+    EXPECT_EQ(at.segment, 0) << c.x << "," << c.y;
+    EXPECT_EQ(at.distance, inf) << c.x << "," << c.y;
+    EXPECT_EQ(c.line->HitDistance(c.x, c.y), inf);
+    EXPECT_FALSE(c.line->PtInPolyline(c.x, c.y));
+  }
+  std::vector<double> xs, ys;
+  open.InterceptPolyline(inf, 0, 10, 10, xs, ys);
+  EXPECT_EQ(xs, (std::vector<double>{0, 10, 10}));
+  double x = nan, y = nan;
+  EXPECT_EQ(open.MapPoint(&x, &y), 0);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+  EXPECT_EQ(GPolyline().Locate(1, 1).segment, -1);
 }
 }  // namespace

@@ -203,4 +203,29 @@ TEST_F(NestTest, FormulaIncrementsAreEvaluatedWithThePieceValues) {
   piece->CreateMark();
   EXPECT_GE(SampleAt(*piece->GetMarkNest().GetAt(3), 3, 0), 0);
 }
+// Size steps that overflow the coordinates (table entries no value dialog or file accepts)
+// leave the size they overflow empty: nothing in the nest is infinite, so the document stays
+// storable, and the other sizes are graded as usual.
+TEST_F(NestTest, SizeThatOverflowsIsLeftEmpty) {
+  GPattern* piece = Rectangle();
+  piece->CreateSewStruct();
+  Grade(piece, c, 1, 1);
+  GData* x = piece->GetMakData()->GetAtMarkPoint(0)->GetDataX();
+  x->CreateRelData(4);
+  x->GetRelData()->ElementAt(2).SetValue(0, 1e308);  // M to L
+  x->GetRelData()->ElementAt(3).SetValue(0, 1e308);  // L to XL: XL lies at infinity
+  piece->CreateMark();
+  const GMarkNest& nest = piece->GetMarkNest();
+  ASSERT_EQ(nest.GetCount(), 5);
+  ASSERT_EQ(nest.GetCutLineCount(), 5);
+  for (int size : {0, 1}) {
+    EXPECT_GT(nest.GetAt(size)->GetSize(), 0) << size;
+    EXPECT_GT(nest.GetCutLineAt(size)->GetSize(), 0) << size;
+  }
+  EXPECT_EQ(nest.GetAt(4)->GetSize(), 0);
+  EXPECT_EQ(nest.GetAt(4)->GetName(), CString("XL"));
+  EXPECT_EQ(nest.GetCutLineAt(4)->GetSize(), 0);
+  EXPECT_TRUE(nest.Validate().IsEmpty()) << nest.Validate().str();
+  EXPECT_TRUE(piece->IsFinite());
+}
 }  // namespace

@@ -154,6 +154,8 @@ TEST_F(GradingStorageTest, FileWithWrongGradingReferencesIsRefusedWithThePlace) 
       {"markGroup.basePoint", foreign, "markGroup.basePoint: not a point of the piece"},
       {"markGroup.baseSize", 4, "markGroup.baseSize: not one of the sizes"},
       {"markNest.base", 7, "markNest.base: not one of the outlines"},
+      // Finite, but a graded position summed over the sizes would overflow.
+      {"markPoint[1].y.value", 1e308, "markPoint[1].y.value: beyond \u00b11e+09"},
   };
   for (const Case& c : cases) {
     const std::string error = LoadWith(c.key, c.value);

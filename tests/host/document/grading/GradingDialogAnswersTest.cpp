@@ -16,7 +16,8 @@ TEST(GradingDialogAnswers, IncrementsEditorTakesBothValuesOrNone) {
   const Case cases[] = {{"1.5;-2", IDOK, 1.5, -2},   {" 3 ; 4 ", IDOK, 3, 4}, {"5 6", IDOK, 5, 6},
                         {"ok", IDOK, 0.1, 0.2},      {"cancel", IDCANCEL, 0.1, 0.2},
                         {"7", IDCANCEL, 0.1, 0.2},   {"1;2;3", IDCANCEL, 0.1, 0.2},
-                        {"8;1+", IDCANCEL, 0.1, 0.2}, {";9", IDCANCEL, 0.1, 0.2}};
+                        {"8;1+", IDCANCEL, 0.1, 0.2}, {";9", IDCANCEL, 0.1, 0.2},
+                        {"0;1e308", IDCANCEL, 0.1, 0.2}, {"1e10 0", IDCANCEL, 0.1, 0.2}};
   for (const Case& c : cases) {
     GScriptedDialogs dialogs;
     dialogs.Queue(c.answer);
