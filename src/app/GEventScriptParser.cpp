@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/GKeyNames.h"
+#include "app/GQuoted.h"
 
 namespace {
 using Kind = GScriptEventKind;
@@ -26,14 +27,17 @@ const std::map<std::string, Kind>& MouseEvents() {
   return events;
 }
 
-std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+std::string Quote(const std::string& s) { return GQuoted::Of(s); }
+
+// A UTF-8 byte order mark, which editors may put at the start of a script.
+constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
 }  // namespace
 
 bool GEventScriptParser::Parse(const std::string& text, const std::string& name, GEventScript& script,
                                std::string& error) {
   script.name = name;
   script.events.clear();
-  std::istringstream in(text);
+  std::istringstream in(text.rfind(kByteOrderMark, 0) == 0 ? text.substr(3) : text);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -78,8 +82,8 @@ bool GEventScriptParser::Tokenize(const std::string& line, Tokens& tokens, std::
 
 bool GEventScriptParser::Arguments(const Tokens& tokens, size_t count, const std::string& usage, std::string& error) {
   if (tokens.size() == count + 1) return true;
-  error = tokens.size() <= count ? "\"" + tokens[0].text + "\" needs " + usage
-                                 : "\"" + tokens[0].text + "\": unexpected " + Quote(tokens[count + 1].text);
+  error = tokens.size() <= count ? Quote(tokens[0].text) + " needs " + usage
+                                 : Quote(tokens[0].text) + ": unexpected " + Quote(tokens[count + 1].text);
   return false;
 }
 

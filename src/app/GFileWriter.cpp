@@ -1,10 +1,9 @@
 #include "app/GFileWriter.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
+
+#include "io/GSafeFile.h"
+#include "render/GSvgFormat.h"
 
 bool GFileWriter::MakeParentFolder(const std::string& path, std::string& error) {
   std::error_code ec;
@@ -16,21 +15,17 @@ bool GFileWriter::MakeParentFolder(const std::string& path, std::string& error) 
 }
 
 bool GFileWriter::Write(const std::string& path, const std::string& bytes, std::string& error) {
-  if (!MakeParentFolder(path, error)) return false;
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out || !out.flush()) {
-      error = "cannot write " + path + ": " + std::strerror(errno);
-      std::remove(temporary.c_str());
-      return false;
-    }
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    error = "cannot write " + path + ": " + std::strerror(errno);
-    std::remove(temporary.c_str());
+  return MakeParentFolder(path, error) && GSafeFile::Replace(path, bytes, error);
+}
+
+bool GFileWriter::WriteDrawing(const std::string& path, const std::string& svg, std::string& error) {
+  // An existing file is replaced only when it is empty or begins as a drawing of ours does; a
+  // target that is no regular file is left to Write to refuse.
+  const std::string start = GSvgFormat::kDocumentStart;
+  const std::string existing = GSafeFile::ReadStart(GSafeFile::FollowLinks(path), start.size());
+  if (!existing.empty() && existing != start) {
+    error = path + ": not a drawing of this program, not replaced";
     return false;
   }
-  return true;
+  return Write(path, svg, error);
 }

@@ -1,5 +1,5 @@
-// Writes a whole file through a temporary file renamed into place, so that a failed write
-// never leaves a half-written file where a good one was.
+// Writes the files of the host: whole files replaced safely (GSafeFile), into folders made
+// as needed, and drawings only where no other file would be lost.
 #pragma once
 #include <string>
 
@@ -7,6 +7,9 @@ class GFileWriter {
  public:
   // Creates missing parent folders; false with a message naming the file.
   static bool Write(const std::string& path, const std::string& bytes, std::string& error);
+  // The same for an SVG drawing, which replaces only an empty file or a drawing this program
+  // wrote: a document (or anything else) at that path is refused, not overwritten.
+  static bool WriteDrawing(const std::string& path, const std::string& svg, std::string& error);
   // Creates the missing folders above the file; false with a message naming the folder.
   static bool MakeParentFolder(const std::string& path, std::string& error);
 };

@@ -1,6 +1,7 @@
 #include "app/GHostSession.h"
 
 #include "app/GFileWriter.h"
+#include "app/GQuoted.h"
 #include "framework/GToolRegistry.h"
 #include "host/toolbase/GApplicationState.h"
 #include "host/toolbase/GCursorState.h"
@@ -58,7 +59,7 @@ bool GHostSession::SelectTool(const std::string& name, std::string& error) {
   if (!m_tool) {
     std::string known;
     for (const std::string& n : GToolRegistry::Names()) known += (known.empty() ? "" : ", ") + n;
-    error = "unknown tool \"" + name + "\" (tools: " + known + ")";
+    error = "unknown tool " + GQuoted::Of(name) + " (tools: " + known + ")";
     return false;
   }
   m_toolName = name;

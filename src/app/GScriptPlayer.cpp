@@ -4,6 +4,7 @@
 
 #include "app/GFileWriter.h"
 #include "app/GHostSession.h"
+#include "app/GQuoted.h"
 #include "app/GTargetResolver.h"
 #include "host/document/GPattern.h"
 #include "host/objects/GSysSetting.h"
@@ -14,8 +15,8 @@ namespace {
 using Kind = GScriptEventKind;
 }  // namespace
 
-GScriptPlayer::GScriptPlayer(GHostSession& session, std::filesystem::path outputFolder)
-    : m_session(session), m_outputFolder(std::move(outputFolder)) {}
+GScriptPlayer::GScriptPlayer(GHostSession& session, std::filesystem::path outputFolder, bool anyPath)
+    : m_session(session), m_outputFolder(std::move(outputFolder)), m_anyPath(anyPath) {}
 
 bool GScriptPlayer::Play(const GEventScript& script, std::string& error) {
   m_unexpectedSeen = m_session.Dialogs().GetUnexpected().size();
@@ -85,7 +86,7 @@ bool GScriptPlayer::SelectPiece(const std::string& name, std::string& error) {
   GDocument& document = m_session.Document();
   GPattern* piece = GTargetResolver::FindPiece(document, name);
   if (!piece) {
-    error = "unknown piece \"" + name + "\" (pieces: " + GTargetResolver::PieceNames(document) + ")";
+    error = "unknown piece " + GQuoted::Of(name) + " (pieces: " + GTargetResolver::PieceNames(document) + ")";
     return false;
   }
   return m_session.MakeCurrent(piece, error);
@@ -141,13 +142,13 @@ bool GScriptPlayer::PlayExpect(const GScriptEvent& event, std::string& error) {
     }
     case GScriptExpectation::Piece:
       if (GTargetResolver::FindPiece(document, event.name)) return true;
-      error = "expected a piece \"" + event.name + "\" (pieces: " + GTargetResolver::PieceNames(document) + ")";
+      error = "expected a piece " + GQuoted::Of(event.name) + " (pieces: " + GTargetResolver::PieceNames(document) + ")";
       return false;
     case GScriptExpectation::Current: {
       GPattern* current = document.GetCurrPattern();
       if (current && current->GetName().str() == event.name) return true;
-      error = "expected current piece \"" + event.name + "\", found " +
-              (current ? "\"" + current->GetName().str() + "\"" : std::string("none"));
+      error = "expected current piece " + GQuoted::Of(event.name) + ", found " +
+              (current ? GQuoted::Of(current->GetName().str()) : std::string("none"));
       return false;
     }
     case GScriptExpectation::Point: {
@@ -162,17 +163,36 @@ bool GScriptPlayer::PlayExpect(const GScriptEvent& event, std::string& error) {
   return false;
 }
 
+bool GScriptPlayer::OutputPath(const std::string& name, std::string& path, std::string& error) const {
+  namespace fs = std::filesystem;
+  path = (m_outputFolder / name).string();
+  if (m_anyPath) return true;
+  // Compared with links resolved, so that neither ".." nor a link leads out of the folder.
+  std::error_code ec;
+  const fs::path folder = fs::weakly_canonical(fs::absolute(m_outputFolder, ec), ec);
+  const fs::path file = fs::weakly_canonical(fs::absolute(path, ec), ec);
+  const fs::path relative = file.lexically_relative(folder);
+  if (!ec && !fs::path(name).is_absolute() && !relative.empty() && *relative.begin() != ".." && relative != ".") {
+    return true;
+  }
+  error = GQuoted::Of(name) + " lies outside the output folder " + m_outputFolder.string() +
+          " (vexa run --any-path allows it)";
+  return false;
+}
+
 bool GScriptPlayer::Draw(const GEventScript& script, const GScriptEvent& event, std::string& error) {
-  const std::string path = (m_outputFolder / event.name).string();
+  std::string path;
+  if (!OutputPath(event.name, path, error)) return false;
   std::string caption = script.name + ":" + std::to_string(event.line);
   if (!m_session.ToolName().empty()) caption += ", tool " + m_session.ToolName();
-  if (!GFileWriter::Write(path, GSvgRenderer::Render(m_session.Scene(caption)), error)) return false;
+  if (!GFileWriter::WriteDrawing(path, GSvgRenderer::Render(m_session.Scene(caption)), error)) return false;
   m_written.push_back(path);
   return true;
 }
 
 bool GScriptPlayer::Save(const GScriptEvent& event, std::string& error) {
-  const std::string path = (m_outputFolder / event.name).string();
+  std::string path;
+  if (!OutputPath(event.name, path, error)) return false;
   if (!m_session.Save(path, error)) return false;
   m_written.push_back(path);
   return true;

@@ -16,8 +16,9 @@ class GTool;
 
 class GScriptPlayer {
  public:
-  // Files named by draw and save events are taken relative to the output folder.
-  GScriptPlayer(GHostSession& session, std::filesystem::path outputFolder);
+  // Files named by draw and save events are taken relative to the output folder and must lie
+  // inside it, unless `anyPath` lets them name any file (absolute paths, "..").
+  GScriptPlayer(GHostSession& session, std::filesystem::path outputFolder, bool anyPath = false);
 
   bool Play(const GEventScript& script, std::string& error);
   // Every file written, in order.
@@ -33,11 +34,14 @@ class GScriptPlayer {
   bool Draw(const GEventScript& script, const GScriptEvent& event, std::string& error);
   bool Save(const GScriptEvent& event, std::string& error);
   bool SelectPiece(const std::string& name, std::string& error);
+  // The file a draw or save event names; false when it lies outside the output folder.
+  bool OutputPath(const std::string& name, std::string& path, std::string& error) const;
   // After an event: fails on a dialog opened with nothing queued; forgets used answers.
   bool CheckDialogs(std::string& error);
 
   GHostSession& m_session;
   std::filesystem::path m_outputFolder;
+  bool m_anyPath;
   std::vector<std::string> m_written;
   std::deque<int> m_answerLines;  // the script lines of the answers still queued
   size_t m_unexpectedSeen = 0;

@@ -1,5 +1,6 @@
 #include "app/GTargetResolver.h"
 
+#include "app/GQuoted.h"
 #include "host/document/GDocument.h"
 #include "host/document/GPattern.h"
 #include "host/objects/GPoint.h"
@@ -53,15 +54,15 @@ bool GTargetResolver::Resolve(const GScriptTarget& target, GDocument& document, 
     const std::string pieceName = target.name.substr(0, dot);
     piece = FindPiece(document, pieceName);
     if (!piece) {
-      error = "unknown piece \"" + pieceName + "\" (pieces: " + PieceNames(document) + ")";
+      error = "unknown piece " + GQuoted::Of(pieceName) + " (pieces: " + PieceNames(document) + ")";
       return false;
     }
     pointName = target.name.substr(dot + 1);
     point = FindPoint(piece, pointName);
   }
   if (!point) {
-    error = piece ? "unknown point \"" + pointName + "\" in piece \"" + piece->GetName().str() + "\""
-                  : "no current piece for point \"" + pointName + "\"";
+    error = piece ? "unknown point " + GQuoted::Of(pointName) + " in piece " + GQuoted::Of(piece->GetName().str())
+                  : "no current piece for point " + GQuoted::Of(pointName);
     return false;
   }
   x = point->x;

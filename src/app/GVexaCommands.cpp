@@ -25,17 +25,31 @@ bool DrawDocument(GHostSession& session, const std::string& path, const std::str
   GViewScene scene;
   scene.document = &session.Document();
   scene.caption = caption;
-  return GFileWriter::Write(path, GSvgRenderer::Render(scene), error);
+  return GFileWriter::WriteDrawing(path, GSvgRenderer::Render(scene), error);
 }
 }  // namespace
 
 bool GVexaCommands::ReadText(const std::string& path, std::string& text, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = "cannot read " + path + ": a folder, not a file";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "cannot read " + path + ": " + std::strerror(errno);
     return false;
   }
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  try {
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure& e) {
+    error = "cannot read " + path + ": " + e.code().message();
+    return false;
+  }
+  if (in.bad()) {
+    error = "cannot read " + path;
+    return false;
+  }
   return true;
 }
 
@@ -75,23 +89,23 @@ int GVexaCommands::Demo(const std::string& folder, std::ostream& out, std::ostre
   return 0;
 }
 
-int GVexaCommands::Run(const std::string& scriptPath, const std::string& input, const std::string& output,
-                       const std::string& svgFolder, std::ostream& out, std::ostream& err) {
+int GVexaCommands::Run(const GRunOptions& options, std::ostream& out, std::ostream& err) {
   std::string text, error;
   GEventScript script;
-  if (!ReadText(scriptPath, text, error) || !GEventScriptParser::Parse(text, scriptPath, script, error)) {
+  if (!ReadText(options.script, text, error) || !GEventScriptParser::Parse(text, options.script, script, error)) {
     err << "vexa run: " << error << "\n";
     return 1;
   }
   GHostSession session;
-  if (input.empty()) {
+  if (options.input.empty()) {
     GSampleDocument::Build(session.Document());
-  } else if (!session.Load(input, error)) {
+  } else if (!session.Load(options.input, error)) {
     err << "vexa run: " << error << "\n";
     return 1;
   }
   session.DocumentOpened();
-  GScriptPlayer player(session, svgFolder.empty() ? std::filesystem::path(".") : std::filesystem::path(svgFolder));
+  GScriptPlayer player(session, options.svgFolder.empty() ? std::filesystem::path(".") : std::filesystem::path(options.svgFolder),
+                       options.anyPath);
   const bool played = player.Play(script, error);
   for (const std::string& file : player.GetWrittenFiles()) out << "wrote " << file << "\n";
   if (!played) {
@@ -99,12 +113,12 @@ int GVexaCommands::Run(const std::string& scriptPath, const std::string& input, 
     return 1;
   }
   session.EndTool();
-  if (!output.empty()) {
-    if (!session.Save(output, error)) {
+  if (!options.output.empty()) {
+    if (!session.Save(options.output, error)) {
       err << "vexa run: " << error << "\n";
       return 1;
     }
-    out << "wrote " << output << "\n";
+    out << "wrote " << options.output << "\n";
   }
   return 0;
 }

@@ -4,19 +4,26 @@
 #include <iosfwd>
 #include <string>
 
+// What `vexa run` is asked to do.
+struct GRunOptions {
+  std::string script;
+  std::string input;      // the document to start from; the sample document when empty
+  std::string output;     // where to save the result; nothing is saved when empty
+  std::string svgFolder;  // the folder of draw and save events; the current folder when empty
+  bool anyPath = false;   // draw and save events may name files outside that folder
+};
+
 class GVexaCommands {
  public:
   // Builds the sample document, draws it, plays the embedded demo script with its drawings
   // and saves the resulting document, all into the folder.
   static int Demo(const std::string& folder, std::ostream& out, std::ostream& err);
-  // Plays the script on the document read from `input` (the sample document when empty),
-  // drawing into `svgFolder` (the current folder when empty), then saves to `output` if set.
-  static int Run(const std::string& script, const std::string& input, const std::string& output,
-                 const std::string& svgFolder, std::ostream& out, std::ostream& err);
+  // Plays the script on the document, drawing into the folder, then saves the result.
+  static int Run(const GRunOptions& options, std::ostream& out, std::ostream& err);
   // Draws the document into an SVG file.
   static int Render(const std::string& input, const std::string& svgFile, std::ostream& out, std::ostream& err);
 
  private:
-  // Reads the whole file; false with a message.
+  // Reads the whole file; false with a message (a folder is no file to read).
   static bool ReadText(const std::string& path, std::string& text, std::string& error);
 };

@@ -1,8 +1,6 @@
 #include "io/GDocumentFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -17,30 +15,18 @@
 #include "io/GDocumentJsonWriter.h"
 #include "io/GJsonPrinter.h"
 #include "io/GJsonTreeBuilder.h"
+#include "io/GSafeFile.h"
 
 namespace {
 std::string SystemError(const std::string& path, const char* what) {
   return path + ": " + what + ": " + std::strerror(errno);
 }
 
-// Permissions for the new file: those of the file it replaces, else the usual ones.
-mode_t ModeFor(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
+// UTF-16 text, with or without a byte order mark: a NUL byte beside each of the first ASCII
+// characters.
+bool LooksLikeUtf16(const std::string& text) {
+  if (text.rfind("\xFF\xFE", 0) == 0 || text.rfind("\xFE\xFF", 0) == 0) return true;
+  return text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0');
 }
 }  // namespace
 
@@ -49,6 +35,7 @@ GDocumentFileResult GDocumentFile::Parse(const std::string& text, GDocument& doc
     return GDocumentFileResult::Failure("document: larger than " + std::to_string(GDocumentFormat::kMaxBytes >> 20) +
                                         " MiB");
   }
+  if (LooksLikeUtf16(text)) return GDocumentFileResult::Failure("document: UTF-16 text; a document must be UTF-8");
   try {
     GDocument loaded;
     GDocumentJsonReader::Read(GJsonTreeBuilder::Parse(text), loaded);
@@ -109,25 +96,7 @@ GDocumentFileResult GDocumentFile::ReadFile(const std::string& path, std::string
 }
 
 GDocumentFileResult GDocumentFile::WriteFileAtomically(const std::string& path, const std::string& text) {
-  std::string temporary = path + ".tmp-XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return GDocumentFileResult::Failure(SystemError(temporary, "cannot create"));
-  bool written = WriteAll(fd, text) && ::fchmod(fd, ModeFor(path)) == 0 && ::fsync(fd) == 0;
-  int error = written ? 0 : errno;
-  if (::close(fd) != 0 && written) {
-    written = false;
-    error = errno;
-  }
-  if (!written) {
-    errno = error;
-    GDocumentFileResult failure = GDocumentFileResult::Failure(SystemError(temporary, "cannot write"));
-    ::unlink(temporary.c_str());
-    return failure;
-  }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    GDocumentFileResult failure = GDocumentFileResult::Failure(SystemError(path, "cannot replace"));
-    ::unlink(temporary.c_str());
-    return failure;
-  }
+  std::string error;
+  if (!GSafeFile::Replace(path, text, error)) return GDocumentFileResult::Failure(error);
   return {};
 }

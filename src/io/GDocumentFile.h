@@ -1,7 +1,7 @@
 // The document file: load and save a whole document as versioned JSON (docs/file-format.md).
 // A file that is wrong in any way is refused with one message naming the place, and the
-// caller's document is left exactly as it was. Saving writes a temporary file beside the
-// target and renames it over the target, so that a failed save leaves the old file whole.
+// caller's document is left exactly as it was. Saving replaces the file through GSafeFile, so
+// that a failed save leaves the old file whole.
 #pragma once
 #include <string>
 

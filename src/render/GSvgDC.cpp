@@ -176,8 +176,8 @@ void GSvgDC::DrawDeviceText(double dx, double dy, const std::string& text, doubl
 }
 
 std::string GSvgDC::GetDocument(const std::string& title) const {
-  std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  doc += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + F::Number(m_width) + "\" height=\"" +
+  std::string doc = F::kDocumentStart;
+  doc += " width=\"" + F::Number(m_width) + "\" height=\"" +
          F::Number(m_height) + "\" viewBox=\"0 0 " + F::Number(m_width) + " " + F::Number(m_height) + "\">\n";
   doc += "<title>" + F::Escape(title) + "</title>\n";
   if (!m_patterns.empty()) {

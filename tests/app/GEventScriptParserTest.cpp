@@ -93,6 +93,39 @@ TEST(EventScriptParserTest, CommentsAndBlankLinesKeepLineNumbers) {
   EXPECT_EQ(script.events[1].target.name, "A");
 }
 
+TEST(EventScriptParserTest, ByteOrderMarkAtTheStartIsIgnored) {
+  GEventScript script;
+  std::string error;
+  ASSERT_TRUE(GEventScriptParser::Parse("\xEF\xBB\xBFtool mirror\nclick A\n", "s.vxs", script, error)) << error;
+  ASSERT_EQ(script.events.size(), 2u);
+  EXPECT_EQ(script.events[0].name, "mirror");
+  // Only at the very start: elsewhere it is part of a word.
+  EXPECT_FALSE(GEventScriptParser::Parse("tool mirror\n\xEF\xBB\xBF" "click A\n", "s.vxs", script, error));
+  EXPECT_EQ(error, "s.vxs:2: unknown event \"\xEF\xBB\xBF" "click\"");
+}
+
+// A huge bad token is echoed cut after 60 bytes, at a character boundary, with an ellipsis.
+TEST(EventScriptParserTest, LongBadTokensAreEchoedCut) {
+  const std::string ellipsis = "\xE2\x80\xA6";
+  struct Case {
+    std::string script, error;
+  };
+  const Case cases[] = {
+      {std::string(1 << 20, 'x'), "unknown event \"" + std::string(60, 'x') + ellipsis + "\""},
+      {"click A " + std::string(59, 'm') + "镜像", "\"click\": unexpected \"" + std::string(59, 'm') + ellipsis +
+                                                      "\" (modifiers: shift, ctrl)"},
+      {"move 1," + std::string(100, '9') + "x", "bad coordinates \"1," + std::string(58, '9') + ellipsis +
+                                                   "\" (expected x,y)"},
+      {"tool " + std::string(60, 't'), ""},  // 60 bytes is short enough to parse
+  };
+  for (const Case& c : cases) {
+    GEventScript script;
+    std::string error;
+    EXPECT_EQ(GEventScriptParser::Parse(c.script, "bad.vxs", script, error), c.error.empty());
+    EXPECT_EQ(error, c.error.empty() ? "" : "bad.vxs:1: " + c.error);
+  }
+}
+
 TEST(EventScriptParserTest, ErrorsNameTheLine) {
   struct Case {
     const char* script;

@@ -80,6 +80,82 @@ TEST(VexaCommandsTest, UnreadableInputsAreErrorsThatNameTheFile) {
   EXPECT_EQ(CommandLine({"render", garbage.c_str(), "--svg", drawing.c_str()}, out, err), 1);
   EXPECT_NE(err.find(garbage), std::string::npos) << err;
   EXPECT_FALSE(std::filesystem::exists(drawing));
+  EXPECT_EQ(CommandLine({"run", folder.Root().c_str()}, out, err), 1);
+  EXPECT_EQ(err, "vexa run: cannot read " + folder.Root().string() + ": a folder, not a file\n");
+}
+
+// An option given as "" is a usage error, not a quiet default: nothing is played or saved.
+TEST(VexaCommandsTest, EmptyNamesAreUsageErrors) {
+  TempFolder folder;
+  const std::string script = folder.Write("s.vxs", "tool mirror\n");
+  const std::string doc = folder.Path("doc.vxd");
+  std::string out, err;
+  ASSERT_EQ(CommandLine({"run", script.c_str(), "--out", doc.c_str()}, out, err), 0) << err;
+  const std::vector<std::vector<const char*>> cases = {
+      {"run", script.c_str(), "--out", ""},   {"run", script.c_str(), "--in", ""},
+      {"run", script.c_str(), "--svg", ""},   {"run", ""},
+      {"render", doc.c_str(), "--svg", ""},   {"render", "", "--svg", "x.svg"},
+      {"demo", "--out", ""},
+  };
+  for (const auto& args : cases) {
+    std::vector<const char*> argv{"vexa"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::ostringstream o, e;
+    EXPECT_EQ(GCommandLine::Run(static_cast<int>(argv.size()), argv.data(), o, e), 1) << args[0] << " " << args[1];
+    EXPECT_NE(e.str().find("an empty name names no file"), std::string::npos) << e.str();
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Root()), {}), 2);
+}
+
+// A drawing replaces only an empty file or a drawing of this program: never the document.
+TEST(VexaCommandsTest, DrawingsReplaceOnlyDrawings) {
+  TempFolder folder;
+  const std::string script = folder.Write("s.vxs", "draw d.svg\ndraw d.svg\n");
+  const std::string doc = folder.Path("doc.vxd");
+  std::string out, err;
+  ASSERT_EQ(CommandLine({"run", script.c_str(), "--out", doc.c_str(), "--svg", folder.Root().c_str()}, out, err), 0)
+      << err;
+  const std::string stored = TempFolder::Read(doc);
+  EXPECT_EQ(CommandLine({"render", doc.c_str(), "--svg", doc.c_str()}, out, err), 1);
+  EXPECT_EQ(err, "vexa render: " + doc + ": not a drawing of this program, not replaced\n");
+  EXPECT_EQ(TempFolder::Read(doc), stored);
+  const std::string notes = folder.Write("notes.svg", "<svg>my own drawing</svg>");
+  EXPECT_EQ(CommandLine({"render", doc.c_str(), "--svg", notes.c_str()}, out, err), 1);
+  EXPECT_EQ(TempFolder::Read(notes), "<svg>my own drawing</svg>");
+  const std::string empty = folder.Write("empty.svg", "");
+  EXPECT_EQ(CommandLine({"render", doc.c_str(), "--svg", empty.c_str()}, out, err), 0) << err;
+  EXPECT_EQ(CommandLine({"render", doc.c_str(), "--svg", folder.Path("d.svg").c_str()}, out, err), 0) << err;
+  ExpectWellFormedSvg(folder.Path("d.svg"));
+}
+
+// draw and save write inside the --svg folder: neither "..", an absolute path nor a link leads
+// out of it, unless --any-path allows it.
+TEST(VexaCommandsTest, ScriptFilesStayInsideTheOutputFolder) {
+  TempFolder folder;
+  const std::filesystem::path out = folder.Root() / "out";
+  std::filesystem::create_directories(out / "deeper");
+  std::filesystem::create_symlink(folder.Root(), out / "up");
+  const std::string outside = folder.Path("outside.svg");
+  const std::vector<std::string> lines = {"draw ../outside.svg", "draw deeper/../../outside.svg",
+                                          "draw " + outside,     "save " + folder.Path("outside.vxd"),
+                                          "draw up/outside.svg", "draw ."};
+  std::string stdoutText, err;
+  for (const std::string& line : lines) {
+    const std::string script = folder.Write("s.vxs", line + "\n");
+    EXPECT_EQ(CommandLine({"run", script.c_str(), "--svg", out.c_str()}, stdoutText, err), 1) << line;
+    EXPECT_NE(err.find("lies outside the output folder " + out.string() + " (vexa run --any-path allows it)"),
+              std::string::npos)
+        << line << ": " << err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(outside));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path("outside.vxd")));
+  const std::string inside = folder.Write("in.vxs", "draw deeper/../a.svg\nsave deeper/b.vxd\n");
+  EXPECT_EQ(CommandLine({"run", inside.c_str(), "--svg", out.c_str()}, stdoutText, err), 0) << err;
+  EXPECT_TRUE(std::filesystem::exists(out / "a.svg"));
+  EXPECT_TRUE(std::filesystem::exists(out / "deeper" / "b.vxd"));
+  const std::string allowed = folder.Write("any.vxs", "draw ../outside.svg\n");
+  EXPECT_EQ(CommandLine({"run", allowed.c_str(), "--svg", out.c_str(), "--any-path"}, stdoutText, err), 0) << err;
+  ExpectWellFormedSvg(outside);
 }
 
 TEST(VexaCommandsTest, DemoWritesTheFilesItLists) {

@@ -292,6 +292,12 @@ TEST_F(RejectTest, BadTextsAreRefusedWithTheirPlace) {
   const size_t x = overflow.find("\"x\": 0.0");
   ASSERT_NE(x, std::string::npos);
   overflow.replace(x, 8, "\"x\": 1e999");
+  // The same text in UTF-16, little-endian with a byte order mark and big-endian without.
+  std::string utf16le = "\xFF\xFE", utf16be;
+  for (char c : good.substr(0, 40)) {
+    utf16le += std::string{c, '\0'};
+    utf16be += std::string{'\0', c};
+  }
   std::string badUtf8 = good;
   badUtf8.replace(badUtf8.find("\"A\""), 3, "\"\xff\"");
   struct Case {
@@ -306,6 +312,8 @@ TEST_F(RejectTest, BadTextsAreRefusedWithTheirPlace) {
       {"trailing garbage", good + "x", "syntax error"},
       {"number overflow", overflow, "number overflow parsing '1e999'"},
       {"invalid UTF-8", badUtf8, "invalid string: ill-formed UTF-8 byte"},
+      {"UTF-16 with a byte order mark", utf16le, "document: UTF-16 text; a document must be UTF-8"},
+      {"UTF-16 without one", utf16be, "document: UTF-16 text; a document must be UTF-8"},
       {"repeated key", R"({"format": "vexa-pattern-document", "format": "x"})", "format: the key appears twice"},
       {"repeated nested key", R"({"layers": [{"objects": [], "objects": []}]})",
        "layers[0].objects: the key appears twice"},

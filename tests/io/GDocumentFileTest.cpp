@@ -189,12 +189,12 @@ TEST_F(DocumentFileTest, FailedSaveLeavesThePreviousFileAlone) {
       << result.error;
   EXPECT_EQ(ReadText(path), previous);
 
-  // The target cannot be replaced (it is a folder): the temporary goes, the folder stays.
+  // The target cannot be replaced (it is a folder): no temporary is left, the folder stays.
   const fs::path folder = dir / "folder";
   fs::create_directories(folder / "inside");
   const GDocumentFileResult onFolder = GDocumentFile::Save(folder.string(), original);
   EXPECT_FALSE(onFolder);
-  EXPECT_NE(onFolder.error.find("cannot replace"), std::string::npos) << onFolder.error;
+  EXPECT_NE(onFolder.error.find("a folder, not replaced"), std::string::npos) << onFolder.error;
   EXPECT_TRUE(fs::is_directory(folder / "inside"));
   EXPECT_EQ(FilesInDir(), (std::vector<std::string>{"folder", "pattern.json"}));
 

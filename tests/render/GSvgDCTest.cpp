@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "render/GSvgFormat.h"
@@ -100,15 +101,28 @@ TEST_F(SvgDCTest, FillsAreSolidHatchedOrNone) {
 }
 
 TEST_F(SvgDCTest, TextIsEscapedAndStaysWellFormed) {
-  svg.DrawText(1, 1, "<A&B> \"q\"");
-  svg.DrawText(1, 2, "镜像");
-  svg.DrawText(1, 3, std::string("bad\xff\x01") + "x");
+  struct Case {
+    std::string text, shown;
+  };
+  const Case cases[] = {
+      {"<A&B> \"q\"", "<A&B> \"q\""},
+      {"镜像", "镜像"},
+      {"bad\xff\x01\x7f" "x", "bad?x"},
+      {"two\nlines\tand\r", "two\nlines\tand\r"},       // kept, as character references
+      {"\xEF\xBF\xBE\xEF\xBF\xBF|\xEF\xBF\xBD", "??|\xEF\xBF\xBD"},  // U+FFFE, U+FFFF; U+FFFD stays
+      {"\xED\xA0\x80|\xC0\xAF|\xE0\x80\xAF|\xF4\x90\x80\x80", "???|??|???|????"},  // surrogate, overlong, too high
+      {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) svg.DrawText(1, static_cast<double>(i), cases[i].text);
+  const std::string document = svg.GetDocument("title\nwith a break");
+  EXPECT_EQ(document.find("break\n"), std::string::npos);
+  // One line each for the declaration, the svg element, the title, the background, every text
+  // and the end.
+  EXPECT_EQ(std::count(document.begin(), document.end(), '\n'), 5 + static_cast<long>(std::size(cases)));
   const XmlCheck check = Parsed();
   const auto texts = check.Texts();
-  ASSERT_EQ(texts.size(), 3u);
-  EXPECT_EQ(texts[0], "<A&B> \"q\"");
-  EXPECT_EQ(texts[1], "镜像");
-  EXPECT_EQ(texts[2], "bad?x");
+  ASSERT_EQ(texts.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(texts[i], cases[i].shown) << i;
 }
 
 TEST_F(SvgDCTest, NonFinitePointsAreLeftOut) {

@@ -63,8 +63,11 @@ TEST(RobustnessTest, ReplayScriptsPlayInTheHost) {
     RobustnessRun::WriteReplay(config, result.script, folder);
     const std::string base = folder + "/vexa-robustness-mirror";
     std::ostringstream out, err;
-    const int status = GVexaCommands::Run(base + ".vxs", document == 0 ? std::string() : base + ".vxd",
-                                          folder + "/vexa-robustness-replayed.vxd", std::string(), out, err);
+    GRunOptions options;
+    options.script = base + ".vxs";
+    options.input = document == 0 ? std::string() : base + ".vxd";
+    options.output = folder + "/vexa-robustness-replayed.vxd";
+    const int status = GVexaCommands::Run(options, out, err);
     EXPECT_EQ(status, 0) << err.str();
   }
 }
