@@ -1,5 +1,6 @@
 #include "framework/GPatBaseTool.h"
 
+#include "geometry/GDerivedPiece.h"
 #include "host/document/GDesignView.h"
 #include "host/document/GDocument.h"
 #include "host/document/GKinds.h"
@@ -52,8 +53,8 @@ int GPatBaseTool::IsPieceViewToolUsable() const {
 
 int GPatBaseTool::IsLayerToolUsable() const { return m_pDoc && m_pView && m_pDoc->GetCurrLayer() ? 1 : 0; }
 
-bool GPatBaseTool::SelectOtherPattern(const CPtrArray& picks, const GPoint& gpt, GLayer* searchLayer) {
-  if (!picks.IsEmpty() || m_pView->GetViewState() != 2) return false;
+bool GPatBaseTool::SelectOtherPattern(bool noPicks, const GPoint& gpt, GLayer* searchLayer) {
+  if (!noPicks || m_pView->GetViewState() != 2) return false;
   GLayer* layer = searchLayer ? searchLayer : m_pDoc->GetTopLayer();
   if (!layer) return true;  // no top layer: the click is ignored
   GObject* found = layer->FindObject(ViewGDC(), gpt.x, gpt.y, GKind::Pattern, nullptr, nullptr);
@@ -130,48 +131,22 @@ GOutline* GPatBaseTool::ChooseSide(GOutline* half1, GOutline* half2, const GPoin
   return nullptr;
 }
 
-void GPatBaseTool::ExitPickList(CPtrArray& picks) {
-  FreeTemporaries(picks);
-  m_pView->m_FlashLineManage.RemoveAll();
-  Refresh(1);
+void GPatBaseTool::PlaceNewPattern(GDerivedPiece& piece, const CString& name) {
+  piece.Finish(name, ViewGDC()->DToLLen(20.0));
 }
 
-void GPatBaseTool::FreeTemporaries(CPtrArray& picks) {
-  GPattern* piece = CurrPattern();
-  const int n = picks.GetSize();
-  for (int i = 0; i < n; ++i) {
-    auto* entry = static_cast<GObject*>(picks.GetAt(i));
-    bool later = false;
-    for (int j = i + 1; j < n && !later; ++j) later = picks.GetAt(j) == entry;
-    if (later || !entry) continue;
-    if (piece && piece->HasObject(entry)) continue;
-    delete entry;
+int GPatBaseTool::FinishCommand(const GCommandPolicy& policy) {
+  if (!policy.modifiedLast) m_pDoc->SetModifiedFlag(1);
+  if (policy.evaluate) AutoCreateAll();
+  if (policy.undoStep) AutoUndoSave();
+  if (policy.modifiedLast) m_pDoc->SetModifiedFlag(1);
+  switch (policy.change) {
+    case GCommandPolicy::Change::None: break;
+    case GCommandPolicy::Change::PieceAdded:
+      GLayer::MsgObjectAdd();
+      GLayer::MsgPatternAdd();
+      break;
+    case GCommandPolicy::Change::PieceChanged: GLayer::MsgPatternChanged(); break;
   }
-  picks.SetSize(0, -1);
-}
-
-int GPatBaseTool::FinishNewPattern(GPattern* source, GPattern* piece, GOutlineSource* record, const CString& name) {
-  AddNewPattern(source, piece, record, name);
-  return EndNewPattern();
-}
-
-int GPatBaseTool::EndNewPattern() {
-  m_pDoc->SetModifiedFlag(1);
-  AutoCreateAll();
-  AutoUndoSave();
-  GLayer::MsgObjectAdd();
-  GLayer::MsgPatternAdd();
   return 1;
-}
-
-void GPatBaseTool::AddNewPattern(GPattern* source, GPattern* piece, GOutlineSource* record, const CString& name) {
-  GCoordinate frame = source->GetCoordinate();
-  const double offset = ViewGDC()->DToLLen(20.0);
-  frame.x += offset;
-  frame.y += offset;
-  piece->SetCoordinate(frame);
-  piece->SetName(name);
-  GLayer* top = m_pDoc->GetTopLayer();
-  top->AddPattern(piece);
-  top->AddSource(record);
 }

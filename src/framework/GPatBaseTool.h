@@ -1,16 +1,38 @@
 // Base of the pattern tools, with the interaction conventions they all share: taking the
 // current piece, selecting another piece with the first click, converting event points into
 // the piece's frame, picking with kind masks, the side choice with highlight, the cursor on
-// mouse move, the generic cleanup of the pick list and the end of a command that creates a
-// piece. The static TransformPattern normalises the running direction of an outline.
+// mouse move, placing a derived piece and the one way a command ends (GCommandPolicy). The
+// static TransformPattern normalises the running direction of an outline.
 #pragma once
 #include "host/toolbase/GBaseTool.h"
-#include "platform/CPtrArray.h"
 
+class GDerivedPiece;
 class GLayer;
 class GOutline;
 class GOutlineSource;
 class GPattern;
+
+// What a finished command declares about itself. FinishCommand carries it out in this order:
+// the document marked modified (unless modifiedLast), the records re-evaluated, an undo step
+// recorded, the document marked modified (when modifiedLast), the layer messages posted.
+struct GCommandPolicy {
+  enum class Change {
+    None,
+    PieceAdded,    // GLayer::MsgObjectAdd, then MsgPatternAdd
+    PieceChanged,  // GLayer::MsgPatternChanged
+  };
+  bool evaluate = false;  // AutoCreateAll
+  bool undoStep = false;  // AutoUndoSave
+  Change change = Change::None;
+  bool modifiedLast = false;
+
+  // A command that added a new piece.
+  static GCommandPolicy NewPiece() { return {true, true, Change::PieceAdded, false}; }
+  // An edit of a piece's own data that undo can take back (no record depends on it).
+  static GCommandPolicy RecordedEdit() { return {false, true, Change::None, false}; }
+  // An edit that records no undo step (the grading tools' changes of the grading data).
+  static GCommandPolicy UnrecordedEdit() { return {false, false, Change::None, false}; }
+};
 
 class GPatBaseTool : public GBaseTool {
  public:
@@ -33,11 +55,11 @@ class GPatBaseTool : public GBaseTool {
   int IsPieceViewToolUsable() const;
   int IsLayerToolUsable() const;
 
-  // With an empty pick list in view state 2, a click on another piece of `searchLayer` (the
+  // With no picks (`noPicks`) in view state 2, a click on another piece of `searchLayer` (the
   // top layer when null) makes it current; true when the click was consumed that way. A click
   // that also lies on the current piece (inside it or on one of its objects) stays with it, so
   // that a piece placed over its source does not hide the source's points.
-  bool SelectOtherPattern(const CPtrArray& picks, const GPoint& gpt, GLayer* searchLayer = nullptr);
+  bool SelectOtherPattern(bool noPicks, const GPoint& gpt, GLayer* searchLayer = nullptr);
   // The event point in the current piece's coordinates.
   GPoint ToPieceLocal(const GPoint& gpt) const;
   // The current piece's object of the kinds under the (global) event point, or null.
@@ -55,16 +77,9 @@ class GPatBaseTool : public GBaseTool {
   // The half containing the local point, testing half1 before half2, or null.
   static GOutline* ChooseSide(GOutline* half1, GOutline* half2, const GPoint& local);
 
-  // Frees every entry the current piece's layer does not hold, each exactly once, empties
-  // the list, clears the highlight and repaints.
-  void ExitPickList(CPtrArray& picks);
-  // The freeing part of ExitPickList alone (destructors: a tool deleted mid-sequence).
-  void FreeTemporaries(CPtrArray& picks);
-  // Ends a command that made a new piece: AddNewPattern, then EndNewPattern. Returns 1.
-  int FinishNewPattern(GPattern* source, GPattern* piece, GOutlineSource* record, const CString& name);
-  // Document modified, records evaluated, undo step recorded, layer messages posted. Returns 1.
-  int EndNewPattern();
-  // Places a new piece 20 device pixels off its source piece in x and y, names it and adds it
+  // Places a derived piece 20 device pixels off its source in x and y, names it and adds it
   // with its outline record to the top layer.
-  void AddNewPattern(GPattern* source, GPattern* piece, GOutlineSource* record, const CString& name);
+  void PlaceNewPattern(GDerivedPiece& piece, const CString& name);
+  // Ends a command as its policy declares. Returns 1.
+  int FinishCommand(const GCommandPolicy& policy);
 };

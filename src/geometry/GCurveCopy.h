@@ -8,6 +8,7 @@
 #include "platform/CPtrArray.h"
 
 class GCurve;
+class GImageMap;
 class GLayer;
 class GObject;
 class GPoint;
@@ -18,6 +19,9 @@ GCurve* MakeCurve(const CPtrArray& points, const CArray<double, double>& types);
 GCurve* CopyCurveOnKeyPoints(GLayer* sourceLayer, GLayer* layer, GCurve* base);
 // Type 9: as CopyCurveOnKeyPoints, bounded by start and end.
 GCurve* CopyCurveOnKeyPointsLinked(GLayer* sourceLayer, GLayer* layer, GCurve* base, GObject* start, GObject* end);
+// The image of the base curve under the map, of the map's curve type, linked to its base
+// without bounds.
+GCurve* CopyCurveImage(GLayer* layer, GCurve* base, const GImageMap& map);
 // Type 4: carried from segment from1-from2 onto segment to1-to2.
 GCurve* CopyCurveLike(GLayer* sourceLayer, GLayer* layer, GCurve* base, GPoint* from1, GPoint* from2, GPoint* to1,
                       GPoint* to2, GObject* start, GObject* end);

@@ -58,24 +58,10 @@ Location Locate(const GOutlineList& list, double x, double y) {
   return {};
 }
 
-void Append(GOutlineList& to, const GOutlineList& from, int first, int last) {
-  for (int k = first; k <= last && k < from.GetSize(); ++k) to.items.Add(from.items.GetAt(k));
-}
-
 void AddIfGiven(GOutlineList& list, GObject* object) {
   if (object) list.items.Add(object);
 }
 
-// Replaces the curve at `index` of the list (when it is one) by a key-point copy in the layer.
-void ReplaceCutCurve(GOutlineList& list, int index, GLayer* layer) {
-  if (index < 0 || index >= list.GetSize()) return;
-  GObject* entry = list.At(index);
-  if (!entry || !entry->Is<GCurve>()) return;
-  GCurve* copy = CopyCurveOnKeyPoints(nullptr, layer, static_cast<GCurve*>(entry));
-  layer->AddCurve(copy);
-  layer->AddSource(copy->GetSource());
-  list.items.SetAt(index, copy);
-}
 }  // namespace
 
 int InsertIntoOutline(GOutlineList& list, GPoint* point) {
@@ -87,6 +73,31 @@ int InsertIntoOutline(GOutlineList& list, GPoint* point) {
   if (!at.onCurve) return 0;
   list.items.InsertAt(at.index + 2, list.items.GetAt(at.index));
   return 1;
+}
+
+std::vector<GOutlinePlace> PlaceInOutline(GOutlineList& list, const std::vector<GPoint*>& points) {
+  // Every point goes in before any is checked, as the tools have always placed their picks
+  // (the search makes temporaries, and those take object ids).
+  std::vector<GOutlinePlace> places;
+  for (GPoint* point : points) places.push_back({point ? InsertIntoOutline(list, point) : -1, -1});
+  for (size_t k = 0; k < points.size(); ++k) {
+    places[k].index = IndexInOutline(list, points[k]);
+    if (places[k].kind < 0 || places[k].index < 0) return {};
+  }
+  return places;
+}
+
+GCurve* AddKeyPointCopy(GLayer* layer, GCurve* curve) {
+  GCurve* copy = CopyCurveOnKeyPoints(nullptr, layer, curve);
+  layer->AddCurve(copy);
+  layer->AddSource(copy->GetSource());
+  return copy;
+}
+
+void KeepSplitCurve(GOutlineList& list, int index, GLayer* layer) {
+  if (index < 0 || index >= list.GetSize()) return;
+  GObject* entry = list.At(index);
+  if (entry && entry->Is<GCurve>()) list.items.SetAt(index, AddKeyPointCopy(layer, static_cast<GCurve*>(entry)));
 }
 
 int IndexInOutline(const GOutlineList& list, const GObject* object) {
@@ -114,34 +125,33 @@ int SpliceOutline(GPattern* piece, GObject* inserted, GPoint* reference, GPoint*
   GOutlineSource* record = piece ? piece->GetOutlineSource() : nullptr;
   if (!record || !inserted || !reference || !from || !to) return 0;
   GOutlineList list(record);
-  const int rf = InsertIntoOutline(list, from);
-  const int rt = InsertIntoOutline(list, to);
-  const int i = IndexInOutline(list, from);
-  const int j = IndexInOutline(list, to);
-  if (rf < 0 || rt < 0 || i < 0 || j < 0) return 0;
+  const std::vector<GOutlinePlace> places = PlaceInOutline(list, {from, to});
+  if (places.empty()) return 0;
+  const int rf = places[0].kind, rt = places[1].kind;
+  const int i = places[0].index, j = places[1].index;
   const int last = list.GetSize() - 1;
   const int t = GMath::Direct(*reference, *from, *to);
   GOutlineList spliced;
   if (t <= 0 && i < j) {
-    Append(spliced, list, 0, i);
+    spliced.AppendRange(list, 0, i);
     AddIfGiven(spliced, before);
     spliced.items.Add(inserted);
     AddIfGiven(spliced, after);
-    Append(spliced, list, j, last);
+    spliced.AppendRange(list, j, last);
   } else if (t <= 0) {
-    Append(spliced, list, j, i);
+    spliced.AppendRange(list, j, i);
     AddIfGiven(spliced, before);
     spliced.items.Add(inserted);
     AddIfGiven(spliced, after);
     spliced.items.Add(to);
   } else if (j < i) {
-    Append(spliced, list, 0, j);
+    spliced.AppendRange(list, 0, j);
     AddIfGiven(spliced, after);
     spliced.items.Add(inserted);
     AddIfGiven(spliced, before);
-    Append(spliced, list, i, last);
+    spliced.AppendRange(list, i, last);
   } else {
-    Append(spliced, list, i, j);
+    spliced.AppendRange(list, i, j);
     AddIfGiven(spliced, after);
     spliced.items.Add(inserted);
     AddIfGiven(spliced, before);
@@ -156,11 +166,11 @@ int SpliceOutline(GPattern* piece, GObject* inserted, GPoint* reference, GPoint*
   }
   if (rf == 1) {
     const int f = IndexInOutline(spliced, from);
-    ReplaceCutCurve(spliced, t > 0 ? f + 1 : f - 1, piece);
+    KeepSplitCurve(spliced, t > 0 ? f + 1 : f - 1, piece);
   }
   if (rt == 1) {
     const int e = IndexInOutline(spliced, to);
-    ReplaceCutCurve(spliced, t <= 0 ? e + 1 : e - 1, piece);
+    KeepSplitCurve(spliced, t <= 0 ? e + 1 : e - 1, piece);
   }
   RelinkChangedCurves(spliced, referenceList);
   const int m = spliced.GetSize();

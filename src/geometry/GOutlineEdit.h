@@ -2,7 +2,9 @@
 // on a straight edge or on a curve), finding objects and neighbours, replacing a stretch of
 // a piece's outline, and finishing a new outline record with its lines.
 #pragma once
+#include <vector>
 
+class GCurve;
 class GLayer;
 class GObject;
 class GOutlineSource;
@@ -15,6 +17,20 @@ class GOutlineList;
 // outline.
 int InsertIntoOutline(GOutlineList& list, GPoint* point);
 int IndexInOutline(const GOutlineList& list, const GObject* object);
+// Where a point stands once placed in an outline list: how it went in (as InsertIntoOutline
+// returns) and its index after every point of the same call went in.
+struct GOutlinePlace {
+  int kind = -1;
+  int index = -1;
+};
+// Inserts all the points in order, then finds each one's index; empty when one is not on the
+// outline.
+std::vector<GOutlinePlace> PlaceInOutline(GOutlineList& list, const std::vector<GPoint*>& points);
+// The curve's key-point copy, added with its record to the layer.
+GCurve* AddKeyPointCopy(GLayer* layer, GCurve* curve);
+// Replaces the curve at `index` of the list, when it is one, by its key-point copy in the
+// layer: the part of a curve split by an inserted point that stays.
+void KeepSplitCurve(GOutlineList& list, int index, GLayer* layer);
 // The outline neighbours the point would have once inserted into the object's outline; 0 when
 // the object has no outline record or the point is not on it.
 int FindOutlineNeighbours(GObject* object, GPoint* point, GObject** previous, GObject** next);

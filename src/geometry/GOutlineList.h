@@ -15,6 +15,11 @@ class GOutlineList {
 
   int GetSize() const { return items.GetSize(); }
   GObject* At(int i) const { return static_cast<GObject*>(items.GetAt(i)); }
+  void Add(GObject* object) { items.Add(object); }
+  // Appends the entries first to last of `from` (a range past its end is cut short).
+  void AppendRange(const GOutlineList& from, int first, int last);
+  // Drops the closing entry that repeats the first, so that the list is worked on as a cycle.
+  void Open();
 
   CArray<int, int> marks;
   CPtrArray items;

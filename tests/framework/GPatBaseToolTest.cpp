@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GPieceBuilder.h"
-#include "framework/GPatBaseTool.h"
+#include "framework/GPickTool.h"
 #include "host/objects/GCurve.h"
 #include "host/objects/GCurveSource.h"
 #include "host/objects/GMath.h"
@@ -19,12 +19,11 @@ class CountedOutline : public GOutline {
   int& m_deletions;
 };
 
-class PickListTool : public GPatBaseTool {
+class PickListTool : public GPickTool {
  public:
-  using GPatBaseTool::GPatBaseTool;
+  using GPickTool::GPickTool;
   int IsUsable() override { return IsPieceToolUsable(); }
-  void Exit() override { ExitPickList(picks); }
-  CPtrArray picks;
+  GPickList& Picks() { return m_picks; }
 };
 
 class PatBaseToolTest : public ToolFixture {
@@ -72,24 +71,74 @@ TEST_F(PatBaseToolTest, TransformPatternLeavesPiecesWithoutRecordAlone) {
   GPatBaseTool::TransformPattern(nullptr);
 }
 
+// Picks a, an owned half listed twice (the chosen half is one of the halves), the cursor, b.
+void FillPicks(GPickList& picks, GPoint* a, GPoint* b, GOutline*& half, int& deletions) {
+  half = picks.AddOwned(std::make_unique<CountedOutline>(deletions));
+  picks.InsertPicked(0, a);
+  picks.AddCursor(1, 1);
+  picks.AddPicked(half);
+  picks.AddPicked(b);
+}
+
 TEST_F(PatBaseToolTest, CleanupFreesEachTemporaryOnceAndNeverAPickedPoint) {
-  PickListTool tool(&doc, &view);
+  struct Case {
+    const char* name;
+    void (*end)(PickListTool& tool);
+    int refresh;  // the last repaint afterwards (0: the one before, Enter repaints nothing)
+  };
+  const Case cases[] = {
+      {"Exit", [](PickListTool& tool) { tool.Exit(); }, 1},
+      {"right click", [](PickListTool& tool) { tool.OnRButtonDown(0, CPoint(), GPoint()); }, 1},
+      {"Enter", [](PickListTool& tool) { tool.Enter(); }, 0},
+  };
+  for (const Case& k : cases) {
+    PickListTool tool(&doc, &view);
+    int deletions = 0;
+    GOutline* half = nullptr;
+    FillPicks(tool.Picks(), a, b, half, deletions);
+    ASSERT_EQ(tool.GetPicks().GetSize(), 5) << k.name;
+    EXPECT_EQ(tool.IsIdeal(), 0) << k.name;
+    view.m_FlashLineManage.Create(piece, half, 1);
+    view.Refresh(0);
+    k.end(tool);
+    EXPECT_EQ(deletions, 1) << k.name;
+    EXPECT_TRUE(tool.GetPicks().IsEmpty()) << k.name;
+    EXPECT_FALSE(tool.GetPicks().HasCursor()) << k.name;
+    EXPECT_EQ(tool.IsIdeal(), 1) << k.name;
+    EXPECT_TRUE(piece->HasObject(a)) << k.name;
+    EXPECT_TRUE(piece->HasObject(b)) << k.name;
+    EXPECT_EQ(a->GetName(), CString("a")) << k.name;  // still alive (sanitizer build)
+    EXPECT_EQ(view.m_FlashLineManage.IsEmpty(), 1) << k.name;
+    EXPECT_EQ(view.GetLastRefresh(), k.refresh) << k.name;
+  }
+}
+
+TEST_F(PatBaseToolTest, DeletingAToolMidSequenceFreesItsTemporariesAndTheHighlightFirst) {
   int deletions = 0;
-  auto* half = new CountedOutline(deletions);
-  auto* cursor = new GPoint(1, 1);
-  tool.picks.Add(a);
-  tool.picks.Add(half);
-  tool.picks.Add(cursor);
-  tool.picks.Add(half);  // the chosen half is the same object as one of the halves
-  tool.picks.Add(b);
-  view.m_FlashLineManage.Create(piece, half, 1);
-  tool.Exit();
+  {
+    PickListTool tool(&doc, &view);
+    GOutline* half = nullptr;
+    FillPicks(tool.Picks(), a, b, half, deletions);
+    view.m_FlashLineManage.Create(piece, half, 1);
+  }
   EXPECT_EQ(deletions, 1);
-  EXPECT_TRUE(tool.picks.IsEmpty());
-  EXPECT_TRUE(piece->HasObject(a));
-  EXPECT_TRUE(piece->HasObject(b));
-  EXPECT_EQ(a->GetName(), CString("a"));  // still alive (sanitizer build)
   EXPECT_EQ(view.m_FlashLineManage.IsEmpty(), 1);
-  EXPECT_EQ(view.GetLastRefresh(), 1);
+  EXPECT_TRUE(piece->HasObject(a));
+}
+
+TEST_F(PatBaseToolTest, PicksGoBeforeTheCursorAndANewCursorReplacesTheOld) {
+  GPickList picks;
+  picks.AddPicked(a);
+  GPoint& cursor = picks.AddCursor(2, 3);
+  EXPECT_EQ(picks.BeforeCursor(), a);
+  picks.InsertBeforeCursor(b);
+  ASSERT_EQ(picks.GetSize(), 3);
+  EXPECT_EQ(picks.GetAt(1), b);
+  EXPECT_EQ(picks.GetAt(2), &cursor);
+  EXPECT_EQ(picks.BeforeCursor(), b);
+  picks.AddCursor(4, 5);
+  ASSERT_EQ(picks.GetSize(), 3);
+  EXPECT_EQ(picks.Cursor().x, 4);
+  EXPECT_EQ(picks.GetAt(2), &picks.Cursor());
 }
 }  // namespace

@@ -1,4 +1,5 @@
-// Plane geometry used by the host and the tools.
+// Plane geometry used by the host and the tools: the legacy door to the value types of src/plane
+// (GPlane, GPolylineSampling), with the same results.
 //
 // Conventions, used everywhere: logical y grows upwards; angles handed to and returned by GMath
 // are radians, counter-clockwise positive; Direct(a, b, c) is +1 for a left (counter-clockwise)

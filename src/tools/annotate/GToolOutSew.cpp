@@ -13,16 +13,12 @@
 #include "host/sources/GOutlineSource.h"
 #include "tools/annotate/GGrainLineFeedback.h"
 
-namespace {
-GPoint* AsPoint(void* entry) { return static_cast<GPoint*>(entry); }
-}  // namespace
+GToolOutSew::GToolOutSew(GDocument* pDoc, GDesignView* pView) : GPickTool(pDoc, pView) {}
 
-GToolOutSew::GToolOutSew(GDocument* pDoc, GDesignView* pView) : GPatBaseTool(pDoc, pView) { DeletePicks(); }
-
-GToolOutSew::~GToolOutSew() { DeletePicks(); }
+GToolOutSew::~GToolOutSew() = default;
 
 void GToolOutSew::Enter() {
-  DeletePicks();
+  ReleasePicks();
   m_moved = false;
 }
 
@@ -31,19 +27,10 @@ void GToolOutSew::Exit() {
   Refresh(1);
 }
 
-void GToolOutSew::DeletePicks() {
-  for (int i = 0; i < m_picks.GetSize(); ++i) delete AsPoint(m_picks.GetAt(i));
-  m_picks.SetSize(0, -1);
-}
-
-long GToolOutSew::DraggedPart() const {
-  return m_picks.GetSize() == kDragging ? static_cast<long>(AsPoint(m_picks.GetAt(2))->x) : SILIU_NONE;
-}
+long GToolOutSew::DraggedPart() const { return m_picks.GetSize() == kDragging ? m_draggedPart : SILIU_NONE; }
 
 void GToolOutSew::OnLButtonDown(UINT, CPoint, GPoint gpt) {
-  if (!IsUsable()) return;
-  if (SelectOtherPattern(m_picks, gpt)) return;
-  GPattern* piece = CurrPattern();
+  GPattern* piece = BeginClick(gpt);
   GOutlineSource* record = piece ? piece->GetOutlineSource() : nullptr;
   if (!record) return;
   const GPoint local = ToPieceLocal(gpt);
@@ -51,9 +38,8 @@ void GToolOutSew::OnLButtonDown(UINT, CPoint, GPoint gpt) {
   if (!sew || !m_picks.IsEmpty()) return;
   const long part = piece->FindSiLiuLne(ViewGDC(), gpt.x, gpt.y);
   if (part != SILIU_NONE) {
-    m_picks.Add(new GPoint(local.x, local.y));
-    m_picks.Add(new GPoint(local.x, local.y));
-    m_picks.Add(new GPoint(static_cast<double>(part), 0.0));
+    for (int k = 0; k < kDragging; ++k) m_picks.AddOwned(std::make_unique<GPoint>(local.x, local.y));
+    m_draggedPart = part;
     return;
   }
   int flag = 0;
@@ -64,7 +50,7 @@ void GToolOutSew::OnLButtonDown(UINT, CPoint, GPoint gpt) {
 void GToolOutSew::EditSegment(GPattern* piece, GSewOutline* sew, GOutlineSource* record, int index, int flag) {
   GOutlineSegment segment;
   if (!GOutlineSegments::At(*record, index, flag, segment)) return;
-  DeletePicks();
+  ReleasePicks();
   // The stored information, turned to run the way the segment runs now.
   const bool stored = sew->Find(segment.start, segment.end, segment.flag) != nullptr;
   const SewInfoSut current = sew->InfoFor(segment);
@@ -96,8 +82,8 @@ void GToolOutSew::OnMouseMove(UINT, CPoint, GPoint gpt) {
     SetIconCursor(record->PtIsOnSegment(ViewGDC(), local.x, local.y, &flag) >= 0 ? kCursorSeam : kCursorArrow);
   }
   if (m_picks.GetSize() != kDragging) return;
-  GPoint* previous = AsPoint(m_picks.GetAt(0));
-  GPoint* current = AsPoint(m_picks.GetAt(1));
+  GPoint* previous = m_picks.PointAt(0);
+  GPoint* current = m_picks.PointAt(1);
   current->x = local.x;
   current->y = local.y;
   piece->MoveSiLiuLine(current->x - previous->x, current->y - previous->y, DraggedPart());
@@ -114,13 +100,12 @@ void GToolOutSew::OnLButtonUp(UINT, CPoint, GPoint) {
 }
 
 void GToolOutSew::EndDrag() {
-  DeletePicks();
+  ReleasePicks();
   if (m_moved) RecordChange();
 }
 
 void GToolOutSew::RecordChange() {
-  m_pDoc->SetModifiedFlag(1);
-  AutoUndoSave();
+  FinishCommand(GCommandPolicy::RecordedEdit());
   m_moved = false;
 }
 

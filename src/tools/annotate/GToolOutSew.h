@@ -4,18 +4,18 @@
 // segment's information and rebuilds the cut line from the answer, and the parts of the grain
 // line can be dragged while the button is held.
 #pragma once
-#include "framework/GPatBaseTool.h"
+#include "framework/GPickTool.h"
 
 class GOutlineSource;
 class GPattern;
 class GSewOutline;
 
-class GToolOutSew : public GPatBaseTool {
+class GToolOutSew : public GPickTool {
  public:
   // The message of a double click on a piece outside every fabric group, with no group selected.
   static constexpr const char* kNoFabricGroup = "无面料组!";
-  // While a grain-line part is dragged: previous and current mouse position, and a point whose
-  // x holds the part's code.
+  // While a grain-line part is dragged the pick list holds the previous and the current mouse
+  // position and the press position.
   static constexpr int kDragging = 3;
 
   GToolOutSew(GDocument* pDoc, GDesignView* pView);
@@ -29,8 +29,10 @@ class GToolOutSew : public GPatBaseTool {
   void OnMouseMove(UINT nFlags, CPoint point, GPoint gpt) override;
   void OnLButtonUp(UINT nFlags, CPoint point, GPoint gpt) override;
   void OnLButtonDblClk(UINT nFlags, CPoint point, GPoint gpt) override;
-
-  const CPtrArray& GetPicks() const { return m_picks; }
+  // A right click never cancels a drag; only the button release ends it.
+  void OnRButtonDown(UINT, CPoint, GPoint) override {}
+  // The tool reports itself busy even when idle, as the base tool does.
+  int IsIdeal() override { return 0; }
 
  private:
   // The seam dialog for the outline segment that PtIsOnSegment names by index and flag; on OK
@@ -39,12 +41,11 @@ class GToolOutSew : public GPatBaseTool {
   bool InFabricGroup(const GPattern* piece) const;
   void CreateMark(GPattern* piece);
   long DraggedPart() const;
-  void DeletePicks();
   // Ends a drag of the grain line, recording the move.
   void EndDrag();
   // Marks the document modified and records an undo step.
   void RecordChange();
 
-  CPtrArray m_picks;
-  bool m_moved = false;  // the grain line moved in the present drag
+  long m_draggedPart = 0;  // the grain-line part of the present drag
+  bool m_moved = false;   // the grain line moved in the present drag
 };

@@ -11,16 +11,12 @@
 #include "host/sources/GLineSource.h"
 #include "tools/annotate/GGrainLineFeedback.h"
 
-namespace {
-GPoint* AsPoint(void* entry) { return static_cast<GPoint*>(entry); }
-}  // namespace
+GToolSiLiuLine::GToolSiLiuLine(GDocument* pDoc, GDesignView* pView) : GPickTool(pDoc, pView) { Enter(); }
 
-GToolSiLiuLine::GToolSiLiuLine(GDocument* pDoc, GDesignView* pView) : GPatBaseTool(pDoc, pView) { Enter(); }
-
-GToolSiLiuLine::~GToolSiLiuLine() { DeletePicks(); }
+GToolSiLiuLine::~GToolSiLiuLine() = default;
 
 void GToolSiLiuLine::Enter() {
-  DeletePicks();
+  ReleasePicks();
   m_grabMode = kIdle;
   m_moved = false;
 }
@@ -38,28 +34,20 @@ long GToolSiLiuLine::PartOfMode(int mode) {
   }
 }
 
-void GToolSiLiuLine::DeletePicks() {
-  for (int i = 0; i < m_picks.GetSize(); ++i) delete AsPoint(m_picks.GetAt(i));
-  m_picks.SetSize(0, -1);
-}
-
 void GToolSiLiuLine::ReturnToIdle() {
-  DeletePicks();
+  ReleasePicks();
   m_grabMode = kIdle;
   if (m_moved) RecordChange();
   Refresh(1);
 }
 
 void GToolSiLiuLine::RecordChange() {
-  m_pDoc->SetModifiedFlag(1);
-  AutoUndoSave();
+  FinishCommand(GCommandPolicy::RecordedEdit());
   m_moved = false;
 }
 
 void GToolSiLiuLine::OnLButtonDown(UINT, CPoint, GPoint gpt) {
-  if (!IsUsable()) return;
-  if (SelectOtherPattern(m_picks, gpt)) return;
-  if (!CurrPattern()) return;
+  if (!BeginClick(gpt)) return;
   const GPoint local = ToPieceLocal(gpt);
   if (m_picks.IsEmpty()) {
     Grab(gpt, local);
@@ -74,8 +62,8 @@ void GToolSiLiuLine::Grab(const GPoint& gpt, const GPoint& local) {
   const long part = CurrPattern()->FindSiLiuLne(ViewGDC(), gpt.x, gpt.y);
   const int mode = part == SILIU_END ? kEnd : part == SILIU_HEAD ? kHead : part == SILIU_BODY ? kBody : kIdle;
   if (mode == kIdle) return;
-  m_picks.Add(new GPoint(local.x, local.y));
-  m_picks.Add(new GPoint(local.x, local.y));
+  m_picks.AddOwned(std::make_unique<GPoint>(local.x, local.y));
+  m_picks.AddOwned(std::make_unique<GPoint>(local.x, local.y));
   m_grabMode = mode;
 }
 
@@ -107,7 +95,7 @@ void GToolSiLiuLine::OnMouseMove(UINT, CPoint, GPoint gpt) {
   SetIconCursor(ViewGDC(), piece, gpt, GKind::Line);
   const long part = PartOfMode(m_grabMode);
   if (part == SILIU_NONE) return;
-  GPoint* previous = AsPoint(m_picks.GetAt(0));
+  GPoint* previous = m_picks.PointAt(0);
   piece->MoveSiLiuLine(local.x - previous->x, local.y - previous->y, part);
   previous->x = local.x;
   previous->y = local.y;
@@ -117,10 +105,6 @@ void GToolSiLiuLine::OnMouseMove(UINT, CPoint, GPoint gpt) {
 
 void GToolSiLiuLine::OnLButtonUp(UINT, CPoint, GPoint) {
   if (!m_picks.IsEmpty() && (m_grabMode == kEnd || m_grabMode == kHead)) ReturnToIdle();
-}
-
-void GToolSiLiuLine::OnRButtonDown(UINT, CPoint, GPoint) {
-  if (!m_picks.IsEmpty()) ReturnToIdle();
 }
 
 void GToolSiLiuLine::OnLButtonDblClk(UINT, CPoint, GPoint) {

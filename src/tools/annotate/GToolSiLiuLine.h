@@ -4,9 +4,9 @@
 // line of the piece makes the grain line parallel to that line, until a click elsewhere or a
 // right click lets it go. A double click opens the piece's information dialog.
 #pragma once
-#include "framework/GPatBaseTool.h"
+#include "framework/GPickTool.h"
 
-class GToolSiLiuLine : public GPatBaseTool {
+class GToolSiLiuLine : public GPickTool {
  public:
   GToolSiLiuLine(GDocument* pDoc, GDesignView* pView);
   ~GToolSiLiuLine() override;
@@ -14,13 +14,11 @@ class GToolSiLiuLine : public GPatBaseTool {
   int IsUsable() override { return IsPieceToolUsable(); }
   void Enter() override;
   void Exit() override;
-  int IsIdeal() override { return m_picks.IsEmpty() ? 1 : 0; }
   void OnDraw(GDC* gdc) override;
   void OnLButtonDown(UINT nFlags, CPoint point, GPoint gpt) override;
   void OnLButtonUp(UINT nFlags, CPoint point, GPoint gpt) override;
   void OnLButtonDblClk(UINT nFlags, CPoint point, GPoint gpt) override;
   void OnMouseMove(UINT nFlags, CPoint point, GPoint gpt) override;
-  void OnRButtonDown(UINT nFlags, CPoint point, GPoint gpt) override;
 
   // Grab modes: idle, or the part of the grain line grabbed.
   static constexpr int kIdle = 0;
@@ -28,15 +26,14 @@ class GToolSiLiuLine : public GPatBaseTool {
   static constexpr int kHead = 2;
   static constexpr int kBody = 3;
   int GetGrabMode() const { return m_grabMode; }
-  // While a part is grabbed: the previous mouse position and the press position.
-  const CPtrArray& GetPicks() const { return m_picks; }
+  // While a part is grabbed the pick list holds the previous mouse position and the press
+  // position.
 
  private:
   void Grab(const GPoint& gpt, const GPoint& local);
   // With the body grabbed: a click on a straight line of the piece turns the grain line
   // parallel to it; a click on nothing lets the body go.
   void AlignWithLine(const GPoint& gpt, const GPoint& local);
-  void DeletePicks();
   // Back to idle, recording a move of the grain line not recorded yet.
   void ReturnToIdle();
   // Marks the document modified and records an undo step.
@@ -44,6 +41,5 @@ class GToolSiLiuLine : public GPatBaseTool {
   static long PartOfMode(int mode);
 
   int m_grabMode = kIdle;
-  CPtrArray m_picks;
   bool m_moved = false;  // the grain line moved since the last recorded change
 };

@@ -12,19 +12,14 @@ bool GDartTransferLayout::Locate(const GSource* record, GPoint* apex, GPoint* b,
   m_members.items.RemoveAll();
   if (!record || !apex || !b || !c || !d) return false;
   if (SamePlace(apex, b) || SamePlace(apex, c) || SamePlace(apex, d)) return false;
-  for (int i = 0; i < record->GetSrcCount(); ++i) m_members.items.Add(record->GetAtSrc(i));
+  for (int i = 0; i < record->GetSrcCount(); ++i) m_members.Add(record->GetAtSrc(i));
   // Worked on as a cycle, so that a member at the start and end of the record is one member.
-  const int n = m_members.GetSize();
-  if (n > 1 && m_members.At(n - 1) == m_members.At(0)) m_members.items.RemoveAt(n - 1);
-
-  const int splitB = InsertIntoOutline(m_members, b);
-  const int splitC = InsertIntoOutline(m_members, c);
-  const int splitD = InsertIntoOutline(m_members, d);
-  if (splitB < 0 || splitC < 0 || splitD < 0) return false;
-  m_b = IndexInOutline(m_members, b);
-  m_c = IndexInOutline(m_members, c);
-  m_d = IndexInOutline(m_members, d);
-  if (m_b < 0 || m_c < 0 || m_d < 0) return false;
+  m_members.Open();
+  const std::vector<GOutlinePlace> places = PlaceInOutline(m_members, {b, c, d});
+  if (places.empty()) return false;
+  m_b = places[0].index;
+  m_c = places[1].index;
+  m_d = places[2].index;
   if (m_d == m_b || m_d == m_c) return false;
 
   // The interior lies between the legs in outline order; when the apex is itself a member,
@@ -34,8 +29,8 @@ bool GDartTransferLayout::Locate(const GSource* record, GPoint* apex, GPoint* b,
   if (IsInInterior(m_d)) return false;
 
   const int away = m_forward ? 1 : -1;
-  m_splitC = splitC == 1 ? Wrap(m_c + away) : -1;
-  m_splitD = splitD == 1 ? Wrap(m_d - away) : -1;
+  m_splitC = places[1].kind == 1 ? Wrap(m_c + away) : -1;
+  m_splitD = places[2].kind == 1 ? Wrap(m_d - away) : -1;
   return true;
 }
 

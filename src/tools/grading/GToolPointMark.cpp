@@ -62,7 +62,7 @@ int GToolPointMark::IsIdeal() {
 
 void GToolPointMark::OnLButtonDown(UINT nFlags, CPoint, GPoint gpt) {
   if (!IsUsable()) return;
-  if (m_state == kIdle && SelectOtherPattern(m_pressPoints, gpt)) return;
+  if (m_state == kIdle && SelectOtherPattern(m_pressPoints.IsEmpty(), gpt)) return;
   GPattern* piece = CurrPattern();
   if (!piece) return;
   const GPoint local = ToPieceLocal(gpt);

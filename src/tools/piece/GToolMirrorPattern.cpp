@@ -1,43 +1,25 @@
 #include "tools/piece/GToolMirrorPattern.h"
 
+#include <algorithm>
+
 #include "framework/GFeedbackScope.h"
-#include "geometry/GCurveCopy.h"
+#include "geometry/GDerivedPiece.h"
+#include "geometry/GImageMap.h"
 #include "geometry/GOutlineEdit.h"
 #include "geometry/GOutlineList.h"
 #include "geometry/GOutlineSplit.h"
-#include "host/document/GDesignView.h"
 #include "host/document/GDocument.h"
 #include "host/document/GKinds.h"
 #include "host/document/GPattern.h"
-#include "host/objects/GCurve.h"
-#include "host/objects/GCurveSource.h"
 #include "host/objects/GDC.h"
 #include "host/sources/GOutlineSource.h"
-#include "host/sources/GSourceSymPoint.h"
 
-namespace {
-GPoint* AsPoint(void* entry) { return static_cast<GPoint*>(entry); }
-GOutline* AsOutline(void* entry) { return static_cast<GOutline*>(entry); }
-}  // namespace
+GToolMirrorPattern::GToolMirrorPattern(GDocument* pDoc, GDesignView* pView) : GPickTool(pDoc, pView) {}
 
-GToolMirrorPattern::GToolMirrorPattern(GDocument* pDoc, GDesignView* pView) : GPatBaseTool(pDoc, pView) {}
-
-GToolMirrorPattern::~GToolMirrorPattern() {
-  // The view's highlight may name a half: it goes before the halves do.
-  if (!m_picks.IsEmpty() && m_pView) m_pView->m_FlashLineManage.RemoveAll();
-  FreeTemporaries(m_picks);
-}
-
-void GToolMirrorPattern::Enter() { m_picks.SetSize(0, -1); }
-
-void GToolMirrorPattern::Exit() {
-  if (IsUsable()) ExitPickList(m_picks);
-}
+GToolMirrorPattern::~GToolMirrorPattern() = default;
 
 void GToolMirrorPattern::OnLButtonDown(UINT, CPoint, GPoint gpt) {
-  if (!IsUsable()) return;
-  if (SelectOtherPattern(m_picks, gpt)) return;
-  if (!CurrPattern()) return;
+  if (!BeginClick(gpt)) return;
   const GPoint local = ToPieceLocal(gpt);
   switch (m_picks.GetSize()) {
     case kIdle: PickFirstPoint(gpt, local); break;
@@ -50,36 +32,29 @@ void GToolMirrorPattern::OnLButtonDown(UINT, CPoint, GPoint gpt) {
 void GToolMirrorPattern::PickFirstPoint(const GPoint& gpt, const GPoint& local) {
   GPoint* a = FindPiecePoint(gpt, true);
   if (!a) return;
-  m_picks.Add(a);
-  m_picks.Add(new GPoint(local.x, local.y));
+  m_picks.AddPicked(a);
+  m_picks.AddCursor(local.x, local.y);
   Refresh(0);
 }
 
 void GToolMirrorPattern::PickSecondPoint(const GPoint& gpt, const GPoint& local) {
   GPoint* b = FindPiecePoint(gpt, true);
-  GPoint* a = AsPoint(m_picks.GetAt(0));
+  GPoint* a = m_picks.PointAt(0);
   if (!b || b == a) return;
-  auto* half1 = new GOutline();
-  auto* half2 = new GOutline();
+  auto half1 = std::make_unique<GOutline>();
+  auto half2 = std::make_unique<GOutline>();
   double ax = a->x, ay = a->y, bx = b->x, by = b->y;
-  if (!SplitOutlineByChord(half1, half2, CurrPattern(), &ax, &ay, &bx, &by)) {
-    delete half1;
-    delete half2;
-    return;
-  }
-  GPoint* cursor = AsPoint(m_picks.GetAt(1));
-  cursor->x = local.x;
-  cursor->y = local.y;
-  m_picks.InsertAt(1, b);
-  m_picks.Add(half1);
-  m_picks.Add(half2);
-  Refresh(0);
+  if (!SplitOutlineByChord(half1.get(), half2.get(), CurrPattern(), &ax, &ay, &bx, &by)) return;
+  m_picks.InsertPicked(1, b);
+  m_picks.AddOwned(std::move(half1));
+  m_picks.AddOwned(std::move(half2));
+  MoveCursorTo(local);
 }
 
 void GToolMirrorPattern::ChooseHalf(const GPoint& local) {
-  GOutline* chosen = ChooseSide(AsOutline(m_picks.GetAt(3)), AsOutline(m_picks.GetAt(4)), local);
+  GOutline* chosen = ChooseSide(FirstHalf(), SecondHalf(), local);
   if (!chosen) return;
-  m_picks.Add(chosen);
+  m_picks.AddPicked(chosen);
   AddToDocument();
   Exit();
 }
@@ -88,17 +63,10 @@ void GToolMirrorPattern::OnMouseMove(UINT, CPoint, GPoint gpt) {
   if (!UpdateMoveCursor(gpt, GKind::Point | GKind::Line | GKind::Curve)) return;
   const GPoint local = ToPieceLocal(gpt);
   if (m_picks.GetSize() == kFirstPoint) {
-    GPoint* cursor = AsPoint(m_picks.GetAt(1));
-    cursor->x = local.x;
-    cursor->y = local.y;
-    Refresh(0);
+    MoveCursorTo(local);
   } else if (m_picks.GetSize() == kHalves) {
-    HighlightSide(AsOutline(m_picks.GetAt(4)), AsOutline(m_picks.GetAt(3)), local);
+    HighlightSide(SecondHalf(), FirstHalf(), local);
   }
-}
-
-void GToolMirrorPattern::OnRButtonDown(UINT, CPoint, GPoint) {
-  if (!m_picks.IsEmpty()) Exit();
 }
 
 void GToolMirrorPattern::OnDraw(GDC* gdc) {
@@ -106,88 +74,58 @@ void GToolMirrorPattern::OnDraw(GDC* gdc) {
   if (!IsUsable() || !piece) return;
   GFeedbackScope scope(gdc, piece->GetCoordinate(), GFeedbackScope::kToolColor);
   if (m_picks.GetSize() == kFirstPoint) {
-    const GPoint* a = AsPoint(m_picks.GetAt(0));
-    const GPoint* cursor = AsPoint(m_picks.GetAt(1));
-    gdc->DrawLine(a->x, a->y, cursor->x, cursor->y, 0, 0);
+    const GPoint* a = m_picks.PointAt(0);
+    const GPoint& cursor = m_picks.Cursor();
+    gdc->DrawLine(a->x, a->y, cursor.x, cursor.y, 0, 0);
   }
 }
 
 int GToolMirrorPattern::AddToDocument() {
   GPattern* piece = CurrPattern();
   if (!piece || m_picks.GetSize() != kChosen) return 0;
-  GLayer* top = m_pDoc->GetTopLayer();
   GOutlineSource* record = piece->GetOutlineSource();
   if (!record) return 0;
-  GPoint* a = AsPoint(m_picks.GetAt(0));
-  GPoint* b = AsPoint(m_picks.GetAt(1));
-  const int side = m_picks.GetAt(kChosen - 1) == m_picks.GetAt(3) ? 1 : 2;
+  GPoint* a = m_picks.PointAt(0);
+  GPoint* b = m_picks.PointAt(1);
+  const bool firstHalf = m_picks.GetAt(kChosen - 1) == FirstHalf();
 
   GOutlineList list(record);
-  const int sa = InsertIntoOutline(list, a);
-  const int sb = InsertIntoOutline(list, b);
-  const int i = IndexInOutline(list, a);
-  const int j = IndexInOutline(list, b);
-  if (sa < 0 || sb < 0 || i < 0 || j < 0) return 0;
+  const std::vector<GOutlinePlace> places = PlaceInOutline(list, {a, b});
+  if (places.empty()) return 0;
+  const int i = places[0].index, j = places[1].index;
 
-  auto* mirrored = new GPattern(top, piece);
-  auto* outline = new GOutlineSource(mirrored);
+  GDerivedPiece mirrored(m_pDoc->GetTopLayer(), piece);
   // The kept stretch, from one axis point to the other; kept identically as the reference.
   GOutlineList kept;
-  const int n = list.GetSize();
-  auto keep = [&](int from, int to) {
-    for (int k = from; k <= to; ++k) kept.items.Add(list.items.GetAt(k));
-  };
-  if (side == 1) {
-    keep(std::min(i, j), std::max(i, j));
-  } else if (j < i) {
-    keep(i, n - 1);
-    keep(0, j);
+  const int last = list.GetSize() - 1;
+  if (firstHalf) {
+    kept.AppendRange(list, std::min(i, j), std::max(i, j));
   } else {
-    keep(j, n - 1);
-    keep(0, i);
+    kept.AppendRange(list, std::max(i, j), last);
+    kept.AppendRange(list, 0, std::min(i, j));
   }
   GOutlineList reference;
   reference.items.Copy(kept.items);
 
   // Mirror images of the inner entries, inserted at the same index so that they follow the
   // kept stretch in reverse order and the outline returns to the first axis point.
+  const GImageMap mirror = GImageMap::Mirror(a, b);
   const int m = kept.GetSize();
   for (int k = 1; k <= m - 2; ++k) {
     GObject* entry = kept.At(k);
-    GObject* image = nullptr;
-    if (entry->Is<GPoint>()) {
-      auto* point = new GPoint(0, 0);
-      auto* symmetry = new GSourceSymPoint(point, static_cast<GPoint*>(entry), a, b);
-      symmetry->Update();
-      mirrored->AddPoint(point);
-      mirrored->AddSource(symmetry);
-      image = point;
-    } else if (entry->Is<GCurve>()) {
-      GCurve* copy = CopyCurveSymmetric(top, mirrored, static_cast<GCurve*>(entry), a, b, nullptr, nullptr);
-      mirrored->AddCurve(copy);
-      mirrored->AddSource(copy->GetSource());
-      image = copy;
-    }
-    if (!image) continue;
+    GObject* image = mirrored.AddImage(entry, mirror);
+    if (image == entry) continue;
     kept.items.InsertAt(m, image);
     reference.items.InsertAt(m, entry);
   }
   // A curve split by an axis point is kept as its key-point copy.
-  auto replaceSplitCurve = [&](GPoint* axisPoint) {
-    int index = -1;
-    if (kept.At(0) == axisPoint && m > 1) index = 1;
-    if (kept.At(m - 1) == axisPoint && m > 1) index = m - 2;
-    if (index < 0 || !kept.At(index)->Is<GCurve>()) return;
-    GCurve* copy = CopyCurveOnKeyPoints(top, mirrored, static_cast<GCurve*>(kept.At(index)));
-    mirrored->AddCurve(copy);
-    mirrored->AddSource(copy->GetSource());
-    kept.items.SetAt(index, copy);
-  };
-  if (sa == 1) replaceSplitCurve(a);
-  if (sb == 1) replaceSplitCurve(b);
-  RelinkChangedCurves(kept, reference);
-  const int size = kept.GetSize();
-  for (int k = 0; k < size; ++k) outline->Add(kept.At(k));
-  FinishOutlineRecord(outline, mirrored);
-  return FinishNewPattern(piece, mirrored, outline, "镜像");
+  for (const GOutlinePlace& place : places) {
+    if (place.kind != 1 || m < 2) continue;
+    GObject* axisPoint = list.At(place.index);
+    if (kept.At(0) == axisPoint) mirrored.KeepSplitCurve(kept, 1);
+    if (kept.At(m - 1) == axisPoint) mirrored.KeepSplitCurve(kept, m - 2);
+  }
+  mirrored.SetOutline(kept, reference);
+  PlaceNewPattern(mirrored, "镜像");
+  return FinishCommand(GCommandPolicy::NewPiece());
 }

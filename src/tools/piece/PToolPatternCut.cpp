@@ -114,7 +114,7 @@ GPoint PToolPatternCut::LocalPoint(const GPoint& gpt) const {
 
 void PToolPatternCut::OnLButtonDown(UINT, CPoint, GPoint gpt) {
   if (!IsUsable() || m_closed) return;
-  if (SelectOtherPattern(m_picks, gpt, m_pDoc->GetTopLayer())) return;
+  if (SelectOtherPattern(m_picks.IsEmpty(), gpt, m_pDoc->GetTopLayer())) return;
   if (m_picks.IsEmpty()) {
     StartPath(gpt, LocalPoint(gpt));
   } else {

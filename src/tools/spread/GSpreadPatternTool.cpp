@@ -2,8 +2,9 @@
 
 #include <unordered_set>
 
-#include "geometry/GCurveCopy.h"
 #include "geometry/GDartCorrection.h"
+#include "geometry/GDerivedPiece.h"
+#include "geometry/GImageMap.h"
 #include "geometry/GOutlineEdit.h"
 #include "geometry/GOutlineList.h"
 #include "host/document/GDocument.h"
@@ -18,7 +19,6 @@
 #include "host/sources/GLineSource.h"
 #include "host/sources/GOuterFlagSource.h"
 #include "host/sources/GOutlineSource.h"
-#include "host/sources/GSourceLikePoint.h"
 #include "host/sources/GSourceSectorPoint.h"
 #include "host/sources/GTwoPlySource.h"
 
@@ -32,37 +32,34 @@ int GSpreadPatternTool::SpreadOneCut(GPoint* a, GPoint* b, const SideRule& sideR
   GOutlineSource* record = piece ? piece->GetOutlineSource() : nullptr;
   if (!record || !a || !b) return 0;
   GOutlineList list(record);
-  const int n = list.GetSize();
-  if (n > 1 && list.At(0) == list.At(n - 1)) list.items.RemoveAt(n - 1);
-  const int firstKind = InsertIntoOutline(list, a);
-  const int secondKind = InsertIntoOutline(list, b);
-  const int firstIndex = IndexInOutline(list, a);
-  const int secondIndex = IndexInOutline(list, b);
-  if (firstKind < 0 || secondKind < 0 || firstIndex < 0 || secondIndex < 0) return 0;
+  list.Open();
+  const std::vector<GOutlinePlace> places = PlaceInOutline(list, {a, b});
+  if (places.empty()) return 0;
+  const int firstIndex = places[0].index, secondIndex = places[1].index;
   const int side = sideRule(firstIndex, secondIndex);
 
-  auto* spread = new GPattern(m_pDoc->GetTopLayer(), piece);
-  auto* outline = new GOutlineSource(spread);
+  GDerivedPiece made(m_pDoc->GetTopLayer(), piece);
+  GPattern* spread = made.Piece();
   GData* amountA = NewAmount(firstAmount);
   GData* amountB = NewAmount(secondAmount);
   GPoint* openedA = NewOpenedPoint(a, b, a, amountA, amountB);
   GPoint* openedB = NewOpenedPoint(a, b, b, amountA, amountB);
   if (!EditData(piece, amountA, amountB)) {
-    DiscardSpread(spread, outline, {amountA, amountB}, {openedA, openedB});
+    DiscardOpening({amountA, amountB}, {openedA, openedB});
     return 0;
   }
   RegisterOpening(spread, amountA, amountB, openedA, openedB);
 
   GOutlineList work, reference;
   ArrangeOneCut(list, side, firstIndex, secondIndex, openedA, openedB, work, reference);
+  const GImageMap carry = GImageMap::Like(a, b, openedA, openedB);
   for (int p = 0; p < work.GetSize(); ++p) {
-    if (!work.At(p)) work.items.SetAt(p, CarryMember(spread, reference.At(p), a, b, openedA, openedB));
+    if (!work.At(p)) work.items.SetAt(p, made.AddImage(reference.At(p), carry));
   }
-  if (firstKind == 1) KeepCurveBeside(spread, work, a, openedA);
-  if (secondKind == 1) KeepCurveBeside(spread, work, b, openedB);
-  RelinkChangedCurves(work, reference);
-  BuildOutline(outline, work, spread);
-  AddNewPattern(piece, spread, outline, name);
+  if (places[0].kind == 1) KeepCurveBeside(made, work, a, openedA);
+  if (places[1].kind == 1) KeepCurveBeside(made, work, b, openedB);
+  made.SetOutline(work, reference);
+  PlaceNewPattern(made, name);
   if (GetSysSetting()->AutoPly) {
     AddOpeningPly(spread, openedA, openedB, b, a);
     AddOpeningFlags(spread, openedA, openedB, b, a);
@@ -71,7 +68,7 @@ int GSpreadPatternTool::SpreadOneCut(GPoint* a, GPoint* b, const SideRule& sideR
     CorrectOpeningEnd(spread, openedA, openedB, a, b);
     CorrectOpeningEnd(spread, openedB, openedA, b, a);
   }
-  return EndNewPattern();
+  return FinishCommand(GCommandPolicy::NewPiece());
 }
 
 void GSpreadPatternTool::ArrangeOneCut(const GOutlineList& list, int side, int firstIndex, int secondIndex,
@@ -108,13 +105,13 @@ void GSpreadPatternTool::ArrangeOneCut(const GOutlineList& list, int side, int f
   }
 }
 
-void GSpreadPatternTool::KeepCurveBeside(GPattern* spread, GOutlineList& list, GPoint* cutPoint,
+void GSpreadPatternTool::KeepCurveBeside(GDerivedPiece& spread, GOutlineList& list, GPoint* cutPoint,
                                          GPoint* openedPoint) {
   const int n = list.GetSize();
   const int at = IndexInOutline(list, cutPoint);
   if (at < 0) return;
   const int after = (at + 1) % n, before = (at + n - 1) % n;
-  KeepSplitCurve(spread, list, list.At(after) == openedPoint ? before : after);
+  spread.KeepSplitCurve(list, list.At(after) == openedPoint ? before : after);
 }
 
 GData* GSpreadPatternTool::NewAmount(double value) {
@@ -142,51 +139,13 @@ void GSpreadPatternTool::RegisterOpening(GPattern* spread, GData* firstAmount, G
   spread->AddSource(openedSecond->GetSource());
 }
 
-void GSpreadPatternTool::DiscardSpread(GPattern* spread, GOutlineSource* outline,
-                                       std::initializer_list<GData*> amounts,
-                                       std::initializer_list<GPoint*> openedPoints) {
+void GSpreadPatternTool::DiscardOpening(std::initializer_list<GData*> amounts,
+                                        std::initializer_list<GPoint*> openedPoints) {
   for (GPoint* point : openedPoints) {
     delete point->GetSource();
     delete point;
   }
   for (GData* amount : amounts) delete amount;
-  delete outline;
-  delete spread;
-}
-
-GObject* GSpreadPatternTool::CarryMember(GPattern* spread, GObject* member, GPoint* from1, GPoint* from2,
-                                         GPoint* to1, GPoint* to2) {
-  if (member && member->Is<GPoint>()) {
-    auto* base = static_cast<GPoint*>(member);
-    auto* carried = new GPoint(base->x, base->y);
-    auto* record = new GSourceLikePoint(carried, base, from1, from2, to1, to2);
-    spread->AddPoint(carried);
-    spread->AddSource(record);
-    return carried;
-  }
-  if (member && member->Is<GCurve>()) {
-    GCurve* carried = CopyCurveLike(m_pDoc->GetTopLayer(), spread, static_cast<GCurve*>(member), from1, from2,
-                                    to1, to2, nullptr, nullptr);
-    spread->AddCurve(carried);
-    spread->AddSource(carried->GetSource());
-    return carried;
-  }
-  return member;
-}
-
-void GSpreadPatternTool::KeepSplitCurve(GPattern* spread, GOutlineList& list, int index) {
-  if (index < 0 || index >= list.GetSize()) return;
-  GObject* member = list.At(index);
-  if (!member || !member->Is<GCurve>()) return;
-  GCurve* kept = CopyCurveOnKeyPoints(m_pDoc->GetTopLayer(), spread, static_cast<GCurve*>(member));
-  spread->AddCurve(kept);
-  spread->AddSource(kept->GetSource());
-  list.items.SetAt(index, kept);
-}
-
-void GSpreadPatternTool::BuildOutline(GOutlineSource* outline, const GOutlineList& members, GPattern* spread) {
-  for (int p = 0; p < members.GetSize(); ++p) outline->Add(members.At(p));
-  FinishOutlineRecord(outline, spread);
 }
 
 void GSpreadPatternTool::AddOpeningPly(GPattern* spread, GPoint* openedFirst, GPoint* openedSecond,

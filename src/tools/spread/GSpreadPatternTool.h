@@ -1,24 +1,24 @@
 // Base of the slash-and-spread tools: the one-cut rebuild, which opens the current piece along
 // one cut line into a new piece, and the steps every spread shares: the amounts, the opened
-// cut ends, members carried with a moving part, key-point copies of curves a cut splits, the
-// links and the finished outline, and the ply and flags that record an opening.
+// cut ends, and the ply, flags and truing that record an opening. The new piece itself is a
+// GDerivedPiece whose moving members are carried by GImageMap::Like.
 #pragma once
 #include <functional>
 #include <initializer_list>
 #include <vector>
 
-#include "framework/GPatBaseTool.h"
+#include "framework/GPickTool.h"
 
 class GData;
+class GDerivedPiece;
 class GOutlineList;
-class GOutlineSource;
 class GPattern;
 class GPoint;
 class GSource;
 
-class GSpreadPatternTool : public GPatBaseTool {
+class GSpreadPatternTool : public GPickTool {
  public:
-  GSpreadPatternTool(GDocument* pDoc, GDesignView* pView) : GPatBaseTool(pDoc, pView) {}
+  GSpreadPatternTool(GDocument* pDoc, GDesignView* pView) : GPickTool(pDoc, pView) {}
   ~GSpreadPatternTool() override;
 
   // Which part of the outline moves, from the cut points' positions in the open outline list:
@@ -47,19 +47,9 @@ class GSpreadPatternTool : public GPatBaseTool {
   // new piece's layer.
   static void RegisterOpening(GPattern* spread, GData* firstAmount, GData* secondAmount, GPoint* openedFirst,
                               GPoint* openedSecond);
-  // Undoes a spread whose amounts were refused: deletes the new piece, its outline record,
-  // the amounts and the opened points with their records.
-  static void DiscardSpread(GPattern* spread, GOutlineSource* outline, std::initializer_list<GData*> amounts,
-                            std::initializer_list<GPoint*> openedPoints);
-  // The member carried with the movement that takes from1 to to1 and from2 to to2: a new
-  // point or curve in the new piece's layer, with its record. Other members stay as they are.
-  GObject* CarryMember(GPattern* spread, GObject* member, GPoint* from1, GPoint* from2, GPoint* to1, GPoint* to2);
-  // Replaces the curve at `index` of the list (when it is one) by its key-point copy in the
-  // new piece's layer: the part of a split curve that stays.
-  void KeepSplitCurve(GPattern* spread, GOutlineList& list, int index);
-  // The new piece's outline: the members in order, then closed and finished with the lines of
-  // its straight edges.
-  static void BuildOutline(GOutlineSource* outline, const GOutlineList& members, GPattern* spread);
+  // Deletes the amounts and opened points (with their records) of a spread whose amounts were
+  // refused; they were never added to a layer.
+  static void DiscardOpening(std::initializer_list<GData*> amounts, std::initializer_list<GPoint*> openedPoints);
   // The wedge an opening inserts, as a ply through opened a, opened b, b, a.
   static void AddOpeningPly(GPattern* spread, GPoint* openedFirst, GPoint* openedSecond, GPoint* second,
                             GPoint* first);
@@ -82,7 +72,7 @@ class GSpreadPatternTool : public GPatBaseTool {
                             GPoint* openedFirst, GPoint* openedSecond, GOutlineList& work,
                             GOutlineList& reference);
   // Replaces the curve next to a cut point on the side away from its opened point.
-  void KeepCurveBeside(GPattern* spread, GOutlineList& list, GPoint* cutPoint, GPoint* openedPoint);
+  static void KeepCurveBeside(GDerivedPiece& spread, GOutlineList& list, GPoint* cutPoint, GPoint* openedPoint);
   // True when the outline still evaluates and holds every point of `members` but the mouth's
   // two corners.
   static bool KeepsOutline(GOutlineSource* outline, const std::vector<GObject*>& members, const GPoint* opened,

@@ -1,6 +1,8 @@
 #include "tools/spread/GToolMutiSpreadPattern.h"
 
 #include "framework/GFeedbackScope.h"
+#include "geometry/GDerivedPiece.h"
+#include "geometry/GImageMap.h"
 #include "geometry/GOutlineEdit.h"
 #include "geometry/GOutlineList.h"
 #include "host/document/GDocument.h"
@@ -24,49 +26,26 @@ constexpr int kLinkStyle = PS_DOT;
 
 GToolMutiSpreadPattern::GToolMutiSpreadPattern(GDocument* pDoc, GDesignView* pView) : GSpreadPatternTool(pDoc, pView) {}
 
-// Deleted mid-command without Exit: the cursor point is the one temporary of the pick list.
-GToolMutiSpreadPattern::~GToolMutiSpreadPattern() {
-  if (!m_picks.IsEmpty()) delete Cursor();
-}
-
-void GToolMutiSpreadPattern::Enter() { m_picks.SetSize(0, -1); }
-
-void GToolMutiSpreadPattern::Exit() {
-  if (!IsUsable()) return;
-  if (!m_picks.IsEmpty()) {
-    delete Cursor();
-    m_picks.SetSize(0, -1);
-  }
-  Refresh(1);
-}
+GToolMutiSpreadPattern::~GToolMutiSpreadPattern() = default;
 
 void GToolMutiSpreadPattern::OnLButtonDown(UINT, CPoint, GPoint gpt) {
-  if (!IsUsable()) return;
-  if (SelectOtherPattern(m_picks, gpt)) return;
-  if (!CurrPattern()) return;
+  if (!BeginClick(gpt)) return;
   GPoint* hit = FindPiecePoint(gpt, false);
   if (m_picks.IsEmpty()) {
     if (hit) {
       const GPoint local = ToPieceLocal(gpt);
-      m_picks.Add(hit);
-      m_picks.Add(new GPoint(local.x, local.y));
+      m_picks.AddPicked(hit);
+      m_picks.AddCursor(local.x, local.y);
     }
     Refresh(0);
     return;
   }
-  const int cursorAt = m_picks.GetSize() - 1;
-  if (!hit || (cursorAt > 0 && PickAt(cursorAt - 1) == hit)) return;
-  m_picks.InsertAt(cursorAt, hit);
+  if (!hit || m_picks.BeforeCursor() == hit) return;
+  m_picks.InsertBeforeCursor(hit);
   Refresh(0);
 }
 
-void GToolMutiSpreadPattern::OnMouseMove(UINT, CPoint, GPoint gpt) {
-  if (!UpdateMoveCursor(gpt, GKind::Point) || m_picks.IsEmpty()) return;
-  const GPoint local = ToPieceLocal(gpt);
-  Cursor()->x = local.x;
-  Cursor()->y = local.y;
-  Refresh(0);
-}
+void GToolMutiSpreadPattern::OnMouseMove(UINT, CPoint, GPoint gpt) { TrackCursor(gpt, GKind::Point); }
 
 void GToolMutiSpreadPattern::OnRButtonDown(UINT, CPoint, GPoint) {
   if (m_picks.GetSize() % 2 == 1) AddToDocument();
@@ -79,7 +58,11 @@ void GToolMutiSpreadPattern::OnDraw(GDC* gdc) {
   GPattern* piece = CurrPattern();
   if (!IsUsable() || !piece || m_picks.IsEmpty()) return;
   const int m = m_picks.GetSize();
-  auto segment = [&](int i, int j) { gdc->DrawLine(PickAt(i)->x, PickAt(i)->y, PickAt(j)->x, PickAt(j)->y, 0, 0); };
+  auto segment = [&](int i, int j) {
+    const GPoint* p = m_picks.PointAt(i);
+    const GPoint* q = m_picks.PointAt(j);
+    gdc->DrawLine(p->x, p->y, q->x, q->y, 0, 0);
+  };
   {
     GFeedbackScope solid(gdc, piece->GetCoordinate(), kPickColor);
     for (int i = 0; 2 * i + 1 < m; ++i) segment(2 * i, 2 * i + 1);
@@ -110,25 +93,21 @@ int GToolMutiSpreadPattern::AddToDocument() {
   GOutlineList reference;
   reference.items.Copy(work.items);
 
-  auto* spread = new GPattern(m_pDoc->GetTopLayer(), piece);
-  auto* outline = new GOutlineSource(spread);
-  if (!OpenFirstCut(piece, spread, outline, cuts)) return 0;
+  GDerivedPiece made(m_pDoc->GetTopLayer(), piece);
+  GPattern* spread = made.Piece();
+  if (!OpenFirstCut(piece, spread, cuts)) return 0;
   OpenLaterCuts(spread, cuts);
-  MoveStrips(spread, work, cuts);
-  KeepCurvesSplitByFirstCut(spread, work, cuts);
+  MoveStrips(made, work, cuts);
+  KeepCurvesSplitByFirstCut(made, work, cuts);
   InsertOpenings(work, reference, cuts);
   AddCutLines(spread, cuts);
-  RelinkChangedCurves(work, reference);
-  BuildOutline(outline, work, spread);
-  AddNewPattern(piece, spread, outline, kSpreadName);
+  made.SetOutline(work, reference);
+  PlaceNewPattern(made, kSpreadName);
   if (GetSysSetting()->AutoPly) AddPliesAndFlags(spread, cuts);
   if (GetSysSetting()->AutoCorrectPleat) CorrectOpenings(spread, cuts);
-  AutoCreateAll();
-  AutoUndoSave();
-  m_pDoc->SetModifiedFlag(1);
-  GLayer::MsgObjectAdd();
-  GLayer::MsgPatternAdd();
-  return 1;
+  GCommandPolicy policy = GCommandPolicy::NewPiece();
+  policy.modifiedLast = true;
+  return FinishCommand(policy);
 }
 
 // The last mouse position decides: the part of the outline on its side of the directed cut
@@ -138,9 +117,9 @@ int GToolMutiSpreadPattern::AddToDocument() {
 int GToolMutiSpreadPattern::AddToDocumentForOne() {
   GPattern* piece = CurrPattern();
   if (!piece || m_picks.GetSize() < 3) return 0;
-  GPoint* a = PickAt(0);
-  GPoint* b = PickAt(1);
-  const int d = GMath::Direct(*a, *b, *Cursor());
+  GPoint* a = m_picks.PointAt(0);
+  GPoint* b = m_picks.PointAt(1);
+  const int d = GMath::Direct(*a, *b, m_picks.Cursor());
   const double amount = d < 0 ? kDefaultAmount : -kDefaultAmount;
   const bool forwardIsLeft = GMath::Direct(piece->GetXArray().data(), piece->GetYArray().data(), piece->GetSize()) <= 0;
   const bool forwardMoves = (d >= 0) == forwardIsLeft;
@@ -153,8 +132,8 @@ int GToolMutiSpreadPattern::AddToDocumentForOne() {
 SpreadCutArray GToolMutiSpreadPattern::CutsFromPicks(int count) const {
   SpreadCutArray cuts(static_cast<size_t>(count));
   for (int k = 0; k < count; ++k) {
-    cuts[static_cast<size_t>(k)].first = PickAt(2 * k);
-    cuts[static_cast<size_t>(k)].second = PickAt(2 * k + 1);
+    cuts[static_cast<size_t>(k)].first = m_picks.PointAt(2 * k);
+    cuts[static_cast<size_t>(k)].second = m_picks.PointAt(2 * k + 1);
   }
   return cuts;
 }
@@ -180,8 +159,7 @@ bool GToolMutiSpreadPattern::StorePositions(const GOutlineList& list, SpreadCutA
 
 // The default opens the cut towards the side of a(1): positive amounts shift to the right of
 // a(0) -> b(0).
-bool GToolMutiSpreadPattern::OpenFirstCut(GPattern* piece, GPattern* spread, GOutlineSource* outline,
-                                          SpreadCutArray& cuts) {
+bool GToolMutiSpreadPattern::OpenFirstCut(GPattern* piece, GPattern* spread, SpreadCutArray& cuts) {
   SpreadCutSut& cut = cuts.front();
   const double value = GMath::Direct(*cut.first, *cut.second, *cuts[1].first) < 0 ? kDefaultAmount : -kDefaultAmount;
   cut.firstAmount = NewAmount(value);
@@ -189,7 +167,7 @@ bool GToolMutiSpreadPattern::OpenFirstCut(GPattern* piece, GPattern* spread, GOu
   cut.openedFirst = NewOpenedPoint(cut.first, cut.second, cut.first, cut.firstAmount, cut.secondAmount);
   cut.openedSecond = NewOpenedPoint(cut.first, cut.second, cut.second, cut.firstAmount, cut.secondAmount);
   if (!EditData(piece, cut.firstAmount, cut.secondAmount)) {
-    DiscardSpread(spread, outline, {cut.firstAmount, cut.secondAmount}, {cut.openedFirst, cut.openedSecond});
+    DiscardOpening({cut.firstAmount, cut.secondAmount}, {cut.openedFirst, cut.openedSecond});
     return false;
   }
   RegisterOpening(spread, cut.firstAmount, cut.secondAmount, cut.openedFirst, cut.openedSecond);
@@ -232,24 +210,25 @@ void GToolMutiSpreadPattern::OpenLaterCuts(GPattern* spread, SpreadCutArray& cut
 
 // A strip's movement is the one that takes its cut's picked points to their opened images;
 // for later cuts that already includes the movement of every strip before.
-void GToolMutiSpreadPattern::MoveStrips(GPattern* spread, GOutlineList& work, const SpreadCutArray& cuts) {
+void GToolMutiSpreadPattern::MoveStrips(GDerivedPiece& spread, GOutlineList& work, const SpreadCutArray& cuts) {
   for (int p = 0; p < work.GetSize(); ++p) {
     int strip, side;
     GSpreadRegions::ClassifyOutlineIndex(strip, side, cuts, p);
     if (strip < 0) continue;
     const SpreadCutSut& cut = cuts[static_cast<size_t>(strip)];
-    work.items.SetAt(p, CarryMember(spread, work.At(p), cut.first, cut.second, cut.openedFirst, cut.openedSecond));
+    work.items.SetAt(p, spread.AddImage(work.At(p), GImageMap::Like(cut.first, cut.second, cut.openedFirst,
+                                                                   cut.openedSecond)));
   }
 }
 
 // The fixed region holds list position 0, so it lies after a(0) and before b(0) when a(0)
 // comes later in the list, and before a(0) and after b(0) otherwise.
-void GToolMutiSpreadPattern::KeepCurvesSplitByFirstCut(GPattern* spread, GOutlineList& work,
+void GToolMutiSpreadPattern::KeepCurvesSplitByFirstCut(GDerivedPiece& spread, GOutlineList& work,
                                                        const SpreadCutArray& cuts) {
   const SpreadCutSut& cut = cuts.front();
   const bool firstAfterSecond = cut.firstIndex > cut.secondIndex;
-  if (cut.firstKind == 1) KeepSplitCurve(spread, work, firstAfterSecond ? cut.firstIndex + 1 : cut.firstIndex - 1);
-  if (cut.secondKind == 1) KeepSplitCurve(spread, work, firstAfterSecond ? cut.secondIndex - 1 : cut.secondIndex + 1);
+  if (cut.firstKind == 1) spread.KeepSplitCurve(work, firstAfterSecond ? cut.firstIndex + 1 : cut.firstIndex - 1);
+  if (cut.secondKind == 1) spread.KeepSplitCurve(work, firstAfterSecond ? cut.secondIndex - 1 : cut.secondIndex + 1);
 }
 
 // Walking down the list keeps the positions still to visit valid. The opened image goes on

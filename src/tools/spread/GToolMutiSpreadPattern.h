@@ -4,7 +4,6 @@
 // later strip moves with the cut before it, so the openings add up along the piece. A single
 // cut is a translate ("平移"), whose moving side follows the last mouse position.
 #pragma once
-#include "platform/CPtrArray.h"
 #include "tools/spread/GSpreadPatternTool.h"
 #include "tools/spread/SpreadCutSut.h"
 
@@ -16,8 +15,6 @@ class GToolMutiSpreadPattern : public GSpreadPatternTool {
   ~GToolMutiSpreadPattern() override;
 
   int IsUsable() override { return IsPieceToolUsable(); }
-  void Enter() override;
-  void Exit() override;
   void OnDraw(GDC* gdc) override;
   void OnLButtonDown(UINT nFlags, CPoint point, GPoint gpt) override;
   void OnMouseMove(UINT nFlags, CPoint point, GPoint gpt) override;
@@ -26,20 +23,14 @@ class GToolMutiSpreadPattern : public GSpreadPatternTool {
   int AddToDocument() override;
   int IsIdeal() override { return 0; }
 
-  // The picked points in pick order, then the cursor point.
-  const CPtrArray& GetPicks() const { return m_picks; }
-
+  // The pick list holds the picked points in pick order, then the cursor point.
   static const char* const kSpreadName;
   static const char* const kTranslateName;
 
  protected:
   int AddToDocumentForOne();
 
-  CPtrArray m_picks;
-
  private:
-  GPoint* PickAt(int i) const { return static_cast<GPoint*>(m_picks.GetAt(i)); }
-  GPoint* Cursor() const { return PickAt(m_picks.GetSize() - 1); }
 
   // Cut k from pick list entries 2k and 2k+1.
   SpreadCutArray CutsFromPicks(int count) const;
@@ -50,14 +41,14 @@ class GToolMutiSpreadPattern : public GSpreadPatternTool {
   static bool StorePositions(const GOutlineList& list, SpreadCutArray& cuts);
   // Cut 0's amounts and opened points, confirmed in the amount editor and registered with the
   // new piece; false (and the new piece discarded) on cancel.
-  bool OpenFirstCut(GPattern* piece, GPattern* spread, GOutlineSource* outline, SpreadCutArray& cuts);
+  bool OpenFirstCut(GPattern* piece, GPattern* spread, SpreadCutArray& cuts);
   // Every later cut: its points carried with the strip before it, its own amounts (equal to
   // cut 0's) and its opened points.
   static void OpenLaterCuts(GPattern* spread, SpreadCutArray& cuts);
   // Every member of a strip or beyond the last cut, replaced by its carried copy.
-  void MoveStrips(GPattern* spread, GOutlineList& work, const SpreadCutArray& cuts);
+  static void MoveStrips(GDerivedPiece& spread, GOutlineList& work, const SpreadCutArray& cuts);
   // The fixed parts of curves that cut 0 splits, as key-point copies.
-  void KeepCurvesSplitByFirstCut(GPattern* spread, GOutlineList& work, const SpreadCutArray& cuts);
+  static void KeepCurvesSplitByFirstCut(GDerivedPiece& spread, GOutlineList& work, const SpreadCutArray& cuts);
   // Each cut point doubled into its carried and its opened image, so that every opening is a
   // straight edge; inserted at the same place in both lists.
   static void InsertOpenings(GOutlineList& work, GOutlineList& reference, const SpreadCutArray& cuts);

@@ -1,0 +1,61 @@
+#include "geometry/GDerivedPiece.h"
+
+#include "geometry/GCurveCopy.h"
+#include "geometry/GImageMap.h"
+#include "geometry/GOutlineEdit.h"
+#include "geometry/GOutlineList.h"
+#include "host/document/GPattern.h"
+#include "host/objects/GCurve.h"
+#include "host/objects/GPoint.h"
+#include "host/sources/GOutlineSource.h"
+
+GDerivedPiece::GDerivedPiece(GLayer* top, GPattern* source)
+    : m_top(top), m_source(source), m_piece(new GPattern(top, source)), m_outline(new GOutlineSource(m_piece)) {}
+
+GDerivedPiece::~GDerivedPiece() {
+  if (m_finished) return;
+  delete m_outline;
+  delete m_piece;
+}
+
+GObject* GDerivedPiece::AddImage(GObject* member, const GImageMap& map) {
+  if (member && member->Is<GPoint>()) return AddPointImage(static_cast<GPoint*>(member), map);
+  if (member && member->Is<GCurve>()) return AddCurveImage(static_cast<GCurve*>(member), map);
+  return member;
+}
+
+GPoint* GDerivedPiece::AddPointImage(GPoint* base, const GImageMap& map) {
+  auto* image = new GPoint(base->x, base->y);
+  GSource* record = map.NewPointRecord(image, base);
+  m_piece->AddPoint(image);
+  m_piece->AddSource(record);
+  return image;
+}
+
+GCurve* GDerivedPiece::AddCurveImage(GCurve* base, const GImageMap& map) {
+  GCurve* image = CopyCurveImage(m_piece, base, map);
+  m_piece->AddCurve(image);
+  m_piece->AddSource(image->GetSource());
+  return image;
+}
+
+GCurve* GDerivedPiece::AddKeyPointCopy(GCurve* curve) { return ::AddKeyPointCopy(m_piece, curve); }
+
+void GDerivedPiece::KeepSplitCurve(GOutlineList& list, int index) { ::KeepSplitCurve(list, index, m_piece); }
+
+void GDerivedPiece::SetOutline(const GOutlineList& members, const GOutlineList& reference) {
+  RelinkChangedCurves(members, reference);
+  for (int k = 0; k < members.GetSize(); ++k) m_outline->Add(members.At(k));
+  FinishOutlineRecord(m_outline, m_piece);
+}
+
+void GDerivedPiece::Finish(const CString& name, double offset) {
+  GCoordinate frame = m_source->GetCoordinate();
+  frame.x += offset;
+  frame.y += offset;
+  m_piece->SetCoordinate(frame);
+  m_piece->SetName(name);
+  m_top->AddPattern(m_piece);
+  m_top->AddSource(m_outline);
+  m_finished = true;
+}
