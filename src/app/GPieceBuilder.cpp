@@ -6,6 +6,7 @@
 #include "host/objects/GCurveSource.h"
 #include "host/objects/GLine.h"
 #include "host/objects/GPoint.h"
+#include "host/sources/GCurveFreePointSource.h"
 #include "host/sources/GLineSource.h"
 #include "host/sources/GOutlineSource.h"
 
@@ -38,7 +39,22 @@ GCurve* GPieceBuilder::Curve(const CString& name, const std::vector<std::pair<GP
   m_piece->AddCurve(curve);
   m_piece->AddSource(record);
   record->Update();
+  TieFreePoints(*record);
   return curve;
+}
+
+// As the curve builders do: each shaping point keeps its place relative to the key points
+// before and after it (the curve's ends count as key points).
+void GPieceBuilder::TieFreePoints(const GCurveSource& record) {
+  const int n = record.GetPointSize();
+  auto isKey = [&](int i) { return i == 0 || i == n - 1 || record.IsKeyPoint(i); };
+  for (int i = 0; i < n; ++i) {
+    if (isKey(i)) continue;
+    int before = i - 1, after = i + 1;
+    while (!isKey(before)) --before;
+    while (!isKey(after)) ++after;
+    m_piece->AddSource(new GCurveFreePointSource(record.GetAtPoint(i), record.GetAtPoint(before), record.GetAtPoint(after)));
+  }
 }
 
 GPattern* GPieceBuilder::Outline(const std::vector<GObject*>& elements) {

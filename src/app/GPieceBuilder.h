@@ -1,5 +1,6 @@
 // Builds a pattern piece in a few lines, with the structure the tools make: named points,
-// curves with their GCurveSource, an outline record over the points and curves (closed by
+// curves with their GCurveSource (and a GCurveFreePointSource for each shaping point, tying it
+// to the key points beside it, as the curve builders do), an outline record over the points and curves (closed by
 // repeating its first element) and a GLine with its GLineSource for every straight edge.
 // Used by the sample document and by test fixtures.
 #pragma once
@@ -12,6 +13,7 @@
 #include "host/objects/GPoint.h"
 #include "platform/CString.h"
 
+class GCurveSource;
 class GDocument;
 class GPattern;
 
@@ -28,13 +30,16 @@ class GPieceBuilder {
   GPoint* Point(const CString& name, double x, double y);
   // A curve through the points with their types; inner points must be made with FreePoint.
   GCurve* Curve(const CString& name, const std::vector<std::pair<GPoint*, double>>& points);
-  // A point that belongs to a curve but not to the outline.
+  // A point that belongs to a curve but not to the outline (a shaping point, or a key point
+  // inside the curve).
   GPoint* FreePoint(const CString& name, double x, double y);
   // The outline record over the elements in order (points, and curves between their end
   // points); adds the lines of the straight edges and returns the finished piece.
   GPattern* Outline(const std::vector<GObject*>& elements);
 
  private:
+  void TieFreePoints(const GCurveSource& record);
+
   GDocument& m_document;
   GPattern* m_piece;
 };

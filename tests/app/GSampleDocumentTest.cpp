@@ -130,3 +130,30 @@ TEST_F(SampleDocumentTest, SleeveCapPassesThroughItsKeyPointsOnly) {
   sleeve->Rect(&minX, &minY, &maxX, &maxY);
   EXPECT_NEAR(maxY, 58, 1e-6);
 }
+
+// Every shaping point is tied to the key points beside it, as the curve builders tie theirs:
+// a moved key point takes the shaping points of its segments along.
+TEST_F(SampleDocumentTest, ShapingPointsFollowTheKeyPointsBesideThem) {
+  struct Case {
+    const char* piece;
+    const char* point;
+    const char* before;
+    const char* after;
+  };
+  const Case cases[] = {{"Bodice", "n1", "B", "C"}, {"Bodice", "a2", "a1", "E"}, {"Skirt", "h1", "C", "D"},
+                        {"Sleeve", "c1", "A", "c2"}, {"Sleeve", "c4", "c3", "C"}};
+  for (const Case& c : cases) {
+    GPattern* piece = Piece(c.piece);
+    GPoint* point = Point(piece, c.point);
+    ASSERT_NE(point->GetSource(), nullptr) << c.point;
+    EXPECT_EQ(point->GetSource()->GetAtSrc(0), Point(piece, c.before)) << c.point;
+    EXPECT_EQ(point->GetSource()->GetAtSrc(1), Point(piece, c.after)) << c.point;
+    const GPoint was = *point;
+    GPoint* before = Point(piece, c.before);
+    GPoint* after = Point(piece, c.after);
+    before->x += 1;
+    after->x += 1;
+    doc.AutoCreateAll();
+    EXPECT_POINT_NEAR(*point, GPoint(was.x + 1, was.y), 1e-9) << c.point;
+  }
+}
