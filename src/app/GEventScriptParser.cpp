@@ -27,6 +27,35 @@ const std::map<std::string, Kind>& MouseEvents() {
   return events;
 }
 
+// Host commands by name, with the arguments each takes.
+struct CommandForm {
+  GScriptCommand command;
+  size_t arguments;
+  const char* usage;
+};
+
+const std::map<std::string, CommandForm>& Commands() {
+  using C = GScriptCommand;
+  static const std::map<std::string, CommandForm> commands = {
+      {"move-point", {C::MovePoint, 2, "a point and its new place x,y"}},
+      {"set-value", {C::SetValue, 2, "a value and a number or formula"}},
+      {"move-piece", {C::MovePiece, 2, "a piece and a displacement dx,dy"}},
+      {"rotate-piece", {C::RotatePiece, 2, "a piece and an angle in degrees"}},
+      {"copy", {C::Copy, 0, ""}},
+      {"paste", {C::Paste, 0, ""}},
+      {"new-group", {C::NewGroup, 1, "a group name"}},
+      {"select-group", {C::SelectGroup, 1, "a group name"}},
+  };
+  return commands;
+}
+
+std::string CommandNames() {
+  std::string names;
+  for (const auto& [name, form] : Commands()) names += (names.empty() ? "" : ", ") + name;
+  return names;
+}
+
+
 std::string Quote(const std::string& s) { return GQuoted::Of(s); }
 
 // A UTF-8 byte order mark, which editors may put at the start of a script.
@@ -99,6 +128,7 @@ bool GEventScriptParser::ParseLine(const Tokens& tokens, GScriptEvent& event, st
   if (keyword == "key" || keyword == "keydown" || keyword == "keyup") return ParseKey(tokens, event, error);
   if (keyword == "setting") return ParseSetting(tokens, event, error);
   if (keyword == "expect") return ParseExpect(tokens, event, error);
+  if (keyword == "command") return ParseCommand(tokens, event, error);
   if (keyword == "cancel" || keyword == "undo" || keyword == "redo") {
     if (!Arguments(tokens, 0, "", error)) return false;
     event.kind = keyword == "cancel" ? Kind::Answer : keyword == "undo" ? Kind::Undo : Kind::Redo;
@@ -192,6 +222,48 @@ bool GEventScriptParser::ParseExpect(const Tokens& tokens, GScriptEvent& event, 
   }
   error = "unknown expectation " + Quote(what) + " (pieces, piece, current, point)";
   return false;
+}
+
+bool GEventScriptParser::ParseCommand(const Tokens& tokens, GScriptEvent& event, std::string& error) {
+  event.kind = Kind::Command;
+  const auto form = tokens.size() > 1 ? Commands().find(tokens[1].text) : Commands().end();
+  if (form == Commands().end()) {
+    error = tokens.size() > 1 ? "unknown command " + Quote(tokens[1].text) + " (" + CommandNames() + ")"
+                              : "\"command\" needs a command (" + CommandNames() + ")";
+    return false;
+  }
+  event.name = tokens[1].text;
+  event.command = form->second.command;
+  const std::string usage = form->second.usage;
+  const std::string keyword = "command " + event.name;
+  const size_t count = form->second.arguments;
+  if (tokens.size() != count + 2) {
+    error = tokens.size() < count + 2 ? Quote(keyword) + " needs " + usage
+                                      : Quote(keyword) + ": unexpected " + Quote(tokens[count + 2].text);
+    return false;
+  }
+  if (count == 0) return true;
+  event.subject = tokens[2].text;
+  const std::string argument = count > 1 ? tokens[3].text : std::string();
+  bool ok = !event.subject.empty();
+  switch (event.command) {
+    case GScriptCommand::MovePoint:
+      event.target.form = GScriptTarget::Form::Named;
+      event.target.name = event.subject;
+      [[fallthrough]];
+    case GScriptCommand::MovePiece: ok = ok && ParseCoordinates(argument, event.number, event.number2); break;
+    case GScriptCommand::RotatePiece: ok = ok && ParseNumber(argument, event.number); break;
+    case GScriptCommand::SetValue:
+      event.text = argument;
+      ok = ok && !argument.empty();
+      break;
+    case GScriptCommand::NewGroup:
+    case GScriptCommand::SelectGroup:
+    case GScriptCommand::Copy:
+    case GScriptCommand::Paste: break;
+  }
+  if (!ok) error = Quote(keyword) + " needs " + usage;
+  return ok;
 }
 
 bool GEventScriptParser::ParseTarget(const Tokens& tokens, size_t& i, GScriptTarget& target, std::string& error) {

@@ -25,6 +25,7 @@ class GEventScriptParser {
   static bool ParseKey(const Tokens& tokens, GScriptEvent& event, std::string& error);
   static bool ParseSetting(const Tokens& tokens, GScriptEvent& event, std::string& error);
   static bool ParseExpect(const Tokens& tokens, GScriptEvent& event, std::string& error);
+  static bool ParseCommand(const Tokens& tokens, GScriptEvent& event, std::string& error);
   // The target starting at tokens[i]; i moves past it.
   static bool ParseTarget(const Tokens& tokens, size_t& i, GScriptTarget& target, std::string& error);
   // "shift" and "ctrl" from tokens[i] on, as mouse flags.

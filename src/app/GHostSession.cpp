@@ -3,6 +3,8 @@
 #include "app/GFileWriter.h"
 #include "app/GQuoted.h"
 #include "framework/GToolRegistry.h"
+#include "host/document/GLayer.h"
+#include "host/document/GPattern.h"
 #include "host/toolbase/GApplicationState.h"
 #include "host/toolbase/GCursorState.h"
 #include "host/toolbase/GTool.h"
@@ -107,6 +109,47 @@ bool GHostSession::Redo(std::string& error) {
     return false;
   }
   return ChangeUnderTool([undo] { undo->Redo(); }, error);
+}
+
+bool GHostSession::Edit(const std::function<bool(std::string&)>& change, std::string& error) {
+  bool changed = false;
+  std::string message;
+  const bool restarted = ChangeUnderTool(
+      [&] {
+        changed = change(message);
+        if (!changed) return;
+        m_document.AutoCreateAll();
+        for (GPattern* piece : m_document.GetTopLayer()->GetPatterns()) {
+          if (piece->GetPatternMark()) piece->CreateMark();
+        }
+        m_document.SetModifiedFlag(1);
+        GetUndoManage()->CheckPoint();
+      },
+      error);
+  if (!changed) error = message;
+  return changed && restarted;
+}
+
+bool GHostSession::Copy(std::string& error) { return Clipboard(false, error); }
+
+bool GHostSession::Paste(std::string& error) { return Clipboard(true, error); }
+
+bool GHostSession::Clipboard(bool paste, std::string& error) {
+  const char* what = paste ? "paste" : "copy";
+  if (!m_tool) {
+    error = std::string("no active tool to ") + what + (paste ? " into" : " from");
+    return false;
+  }
+  if (!(paste ? m_tool->CanPaste() : m_tool->CanCopy())) {
+    error = "the tool " + GQuoted::Of(m_toolName) + " has nothing to " + what;
+    return false;
+  }
+  if (paste) {
+    m_tool->Paste();
+  } else {
+    m_tool->Copy();
+  }
+  return true;
 }
 
 void GHostSession::SetPointer(double x, double y) {

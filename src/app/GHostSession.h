@@ -59,6 +59,15 @@ class GHostSession {
   // state the session opened with stays) or to redo.
   bool Undo(std::string& error);
   bool Redo(std::string& error);
+  // An edit made outside the tools (a host command), with the active tool ended before and
+  // started again after. When `change` succeeds every record is evaluated, the graded pieces'
+  // nests are regenerated, the document is marked modified and an undo step is recorded;
+  // when it fails (false with a message) it must have left the document as it was.
+  bool Edit(const std::function<bool(std::string&)>& change, std::string& error);
+  // The Copy and Paste commands of the Edit menu, routed to the active tool; false when there
+  // is no tool or it has nothing to copy or paste.
+  bool Copy(std::string& error);
+  bool Paste(std::string& error);
 
   // The last mouse position, where a drawing shows the cursor.
   void SetPointer(double x, double y);
@@ -71,6 +80,7 @@ class GHostSession {
 
  private:
   void FitView();
+  bool Clipboard(bool paste, std::string& error);
   // Ends the active tool, makes the change, repaints and starts the same tool again.
   bool ChangeUnderTool(const std::function<void()>& change, std::string& error);
 

@@ -26,6 +26,7 @@ enum class GScriptEventKind {
   Undo,
   Redo,
   Expect,       // expectation, name, number, target
+  Command,      // command, with its arguments below
 };
 
 enum class GScriptExpectation {
@@ -33,6 +34,19 @@ enum class GScriptExpectation {
   Piece,    // name: a piece of that name on the top layer
   Current,  // name: the current piece's name
   Point,    // target lies at (number, number2), global, within kPointTolerance
+};
+
+// The host commands of "command NAME ..." lines: edits a user makes outside the tools, and
+// the clipboard commands routed to the active tool.
+enum class GScriptCommand {
+  MovePoint,    // target: the point; number, number2: its new global place
+  SetValue,     // subject: the value ("name", "name[K]", "piece.name"); text: number or formula
+  MovePiece,    // subject: the piece; number, number2: the displacement
+  RotatePiece,  // subject: the piece; number: degrees, counter-clockwise
+  Copy,
+  Paste,
+  NewGroup,     // subject: the new fabric group's name
+  SelectGroup,  // subject: the fabric group chosen for pieces that join one
 };
 
 struct GScriptEvent {
@@ -47,4 +61,7 @@ struct GScriptEvent {
   double number = 0.0;
   double number2 = 0.0;
   GScriptExpectation expectation = GScriptExpectation::Pieces;
+  GScriptCommand command = GScriptCommand::Copy;
+  std::string subject;
+  std::string text;
 };

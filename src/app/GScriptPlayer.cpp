@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/GFileWriter.h"
+#include "app/GHostCommands.h"
 #include "app/GHostSession.h"
 #include "app/GQuoted.h"
 #include "app/GTargetResolver.h"
@@ -78,6 +79,7 @@ bool GScriptPlayer::PlayEvent(const GEventScript& script, const GScriptEvent& ev
     case Kind::Undo: return m_session.Undo(error);
     case Kind::Redo: return m_session.Redo(error);
     case Kind::Expect: return PlayExpect(event, error);
+    case Kind::Command: return GHostCommands::Run(m_session, event, error);
   }
   return false;
 }

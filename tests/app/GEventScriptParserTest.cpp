@@ -74,6 +74,20 @@ TEST(EventScriptParserTest, ReadsEveryEventForm) {
   EXPECT_EQ(e.expectation, GScriptExpectation::Piece);
   EXPECT_EQ(e.name, "镜像");
   EXPECT_EQ(ParseOne("expect current Skirt").expectation, GScriptExpectation::Current);
+  e = ParseOne("command move-point Skirt.A 1.5,-2");
+  EXPECT_EQ(e.kind, K::Command);
+  EXPECT_EQ(e.command, GScriptCommand::MovePoint);
+  EXPECT_EQ(e.target.name, "Skirt.A");
+  EXPECT_DOUBLE_EQ(e.number2, -2);
+  e = ParseOne("command set-value \"waist ease\" \"a + 2\"");
+  EXPECT_EQ(e.command, GScriptCommand::SetValue);
+  EXPECT_EQ(e.subject, "waist ease");
+  EXPECT_EQ(e.text, "a + 2");
+  EXPECT_DOUBLE_EQ(ParseOne("command rotate-piece Skirt -90").number, -90);
+  EXPECT_DOUBLE_EQ(ParseOne("command move-piece Skirt 3,4").number, 3);
+  EXPECT_EQ(ParseOne("command paste").command, GScriptCommand::Paste);
+  EXPECT_EQ(ParseOne("command new-group lining").subject, "lining");
+
   e = ParseOne("expect point @local 1,2 3,4");
   EXPECT_EQ(e.expectation, GScriptExpectation::Point);
   EXPECT_EQ(e.target.form, T::Local);
@@ -155,6 +169,15 @@ TEST(EventScriptParserTest, ErrorsNameTheLine) {
       {"expect colour red", "bad.vxs:1: unknown expectation \"colour\" (pieces, piece, current, point)"},
       {"expect point A", "bad.vxs:1: \"expect point\" needs a target and its position x,y"},
       {"expect point A 1,2 3", "bad.vxs:1: \"expect point\" needs a target and its position x,y"},
+      {"command", "bad.vxs:1: \"command\" needs a command (copy, move-piece, move-point, new-group, paste, "
+                  "rotate-piece, select-group, set-value)"},
+      {"command fly", "bad.vxs:1: unknown command \"fly\" (copy, move-piece, move-point, new-group, paste, "
+                      "rotate-piece, select-group, set-value)"},
+      {"command move-point A", "bad.vxs:1: \"command move-point\" needs a point and its new place x,y"},
+      {"command move-point A 1", "bad.vxs:1: \"command move-point\" needs a point and its new place x,y"},
+      {"command rotate-piece Skirt right", "bad.vxs:1: \"command rotate-piece\" needs a piece and an angle in degrees"},
+      {"command copy now", "bad.vxs:1: \"command copy\": unexpected \"now\""},
+      {"command new-group", "bad.vxs:1: \"command new-group\" needs a group name"},
   };
   for (const Case& c : cases) {
     GEventScript script;

@@ -9,10 +9,7 @@
 #include <memory>
 #include <sstream>
 
-#include "app/GEventScriptParser.h"
-#include "app/GHostSession.h"
-#include "app/GSampleDocument.h"
-#include "app/TempFolder.h"
+#include "app/SampleSessionFixture.h"
 #include "framework/GToolRegistry.h"
 #include "host/document/GPattern.h"
 #include "host/objects/GData.h"
@@ -59,38 +56,20 @@ class RecorderTool : public GBaseTool {
   }
 };
 
-class ScriptPlayerTest : public testing::Test {
+class ScriptPlayerTest : public SampleSessionFixture {
  protected:
   ScriptPlayerTest() {
     GToolRegistry::Register<RecorderTool>("test-recorder");
     RecorderTool::Log().str("");
-    GSampleDocument::Build(session.Document());
-    session.DocumentOpened();
-  }
-
-  bool Play(const std::string& text) {
-    GEventScript script;
-    error.clear();
-    if (!GEventScriptParser::Parse(text, "t.vxs", script, error)) return false;
-    GScriptPlayer player(session, folder.Root());
-    const bool ok = player.Play(script, error);
-    written = player.GetWrittenFiles();
-    return ok;
   }
 
   std::string Log() const { return RecorderTool::Log().str(); }
-  size_t PieceCount() { return session.Document().GetTopLayer()->GetPatterns().size(); }
   // "x,y" of the device point of a global point in the session's view.
   std::string Device(double x, double y) {
     double dx, dy;
     session.View().GetGDC(nullptr)->GlobalToDevice(x, y, dx, dy);
     return std::to_string(std::lround(dx)) + "," + std::to_string(std::lround(dy));
   }
-
-  TempFolder folder;
-  GHostSession session;
-  std::string error;
-  std::vector<std::string> written;
 };
 }  // namespace
 

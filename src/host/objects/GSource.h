@@ -63,6 +63,10 @@ class GSource : public GObject {
   // After an editor moved the result directly: records that keep a position relative to
   // their parents (free points, slip points) adopt the new one; others ignore it.
   virtual void TakeOverPosition() {}
+  // Moves the result point by (dx, dy), as a drag of that point does: records that keep a
+  // position relative to their parents (free points, slip points) take the moved place over
+  // and evaluate; records that compute their point refuse (FALSE) and change nothing.
+  virtual BOOL MoveBy(double /*dx*/, double /*dy*/) { return FALSE; }
 
   // The record's place in the evaluation engine's arrays during one graph build (scratch
   // state of the engine, not stored).

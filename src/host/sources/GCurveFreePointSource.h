@@ -16,6 +16,7 @@ class GCurveFreePointSource : public GPointSource {
   int GetKind() const override { return kKind; }
   void CollectInputs(std::vector<GObject*>& inputs) const override;
   void TakeOverPosition() override;
+  BOOL MoveBy(double dx, double dy) override { return MoveResultBy(dx, dy); }
   void Serialize(GFieldExchange& fx) override;
 
  protected:

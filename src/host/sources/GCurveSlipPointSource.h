@@ -17,6 +17,7 @@ class GCurveSlipPointSource : public GPointSource {
   double GetScale() const { return m_scale; }
   int GetKind() const override { return kKind; }
   void TakeOverPosition() override;
+  BOOL MoveBy(double dx, double dy) override { return MoveResultBy(dx, dy); }
   void Serialize(GFieldExchange& fx) override;
 
  protected:

@@ -31,6 +31,16 @@ bool GPointSource::Fail(const char* why) {
   return false;
 }
 
+BOOL GPointSource::MoveResultBy(double dx, double dy) {
+  GPoint* point = GetPoint();
+  if (!point || !GMath::IsFinite(point->x + dx) || !GMath::IsFinite(point->y + dy)) return FALSE;
+  point->x += dx;
+  point->y += dy;
+  TakeOverPosition();
+  Update();
+  return TRUE;
+}
+
 bool GPointSource::ValueAt(int i, double& value) const {
   const GData* data = GetAtData(i);
   if (!data) return false;

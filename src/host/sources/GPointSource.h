@@ -22,6 +22,9 @@ class GPointSource : public GSource {
   const GPoint* PointAt(int i) const { return ParentAs<GPoint>(i); }
   // Value i in its stored unit; false when the value is missing.
   bool ValueAt(int i, double& value) const;
+  // MoveBy of the records that take a moved position over: the point moves, the record
+  // adopts the place and evaluates.
+  BOOL MoveResultBy(double dx, double dy);
   // A value the tool created without a number of its own (a plain 0) takes `value`, so that
   // the record keeps its result where the tool placed it.
   void AdoptUnsetValue(int i, double value);

@@ -74,8 +74,10 @@ void GEventDriver::Key(GTool& tool, UINT key, UINT modifiers) {
     if (modifiers & flag) tool.OnKeyDown(ModifierKey(flag), 1, 0);
   }
   m_heldKeys = held | modifiers;
-  tool.OnKeyDown(key, 1, 0);
-  tool.OnKeyUp(key, 1, 0);
+  if (!Accelerator(tool, key)) {
+    tool.OnKeyDown(key, 1, 0);
+    tool.OnKeyUp(key, 1, 0);
+  }
   for (UINT flag : {MK_CONTROL, MK_SHIFT}) {
     if (modifiers & flag) tool.OnKeyUp(ModifierKey(flag), 1, 0);
   }
@@ -83,11 +85,19 @@ void GEventDriver::Key(GTool& tool, UINT key, UINT modifiers) {
 }
 
 void GEventDriver::KeyDown(GTool& tool, UINT key) {
-  tool.OnKeyDown(key, 1, 0);
+  if (!Accelerator(tool, key)) tool.OnKeyDown(key, 1, 0);
   m_heldKeys |= ModifierFlag(key);
 }
 
 void GEventDriver::KeyUp(GTool& tool, UINT key) {
   tool.OnKeyUp(key, 1, 0);
   m_heldKeys &= ~ModifierFlag(key);
+}
+
+bool GEventDriver::Accelerator(GTool& tool, UINT key) {
+  if (!(m_heldKeys & MK_CONTROL) || (key != 'C' && key != 'V')) return false;
+  // A menu command the tool cannot carry out is disabled: the key does nothing.
+  if (key == 'C' && tool.CanCopy()) tool.Copy();
+  if (key == 'V' && tool.CanPaste()) tool.Paste();
+  return true;
 }

@@ -36,7 +36,9 @@ class GEventDriver {
   void Drag(GTool& tool, const GPoint& from, const GPoint& to, UINT flags = 0);
 
   // A key pressed and released with the modifiers (MK_SHIFT, MK_CONTROL) held around it:
-  // the modifier keys go down before it and up after it.
+  // the modifier keys go down before it and up after it. Ctrl+C and Ctrl+V (by either
+  // function) are the accelerators of the Edit menu: they reach the tool as its Copy and
+  // Paste, when it can, and not as key events.
   void Key(GTool& tool, UINT key, UINT modifiers = 0);
   // One key alone; Shift and Ctrl held this way add their flags to later mouse events.
   void KeyDown(GTool& tool, UINT key);
@@ -47,6 +49,8 @@ class GEventDriver {
 
  private:
   UINT MouseFlags(UINT flags) const { return flags | m_heldKeys; }
+  // True when the key, with the keys held now, was an accelerator and went to its command.
+  bool Accelerator(GTool& tool, UINT key);
 
   GDesignView& m_view;
   UINT m_heldKeys = 0;

@@ -1,0 +1,36 @@
+// The host commands of event scripts ("command NAME ..."): the edits a user makes at the
+// desktop outside the tools (moving a point as a drag does, typing a value, moving or turning
+// a piece, making and choosing fabric groups) and the clipboard commands of the active tool.
+// Each edit is one undo step; a refused edit changes nothing and says why.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "app/GScriptEvent.h"
+
+class GCoordinate;
+class GData;
+class GDocument;
+class GHostSession;
+class GPattern;
+
+class GHostCommands {
+ public:
+  static bool Run(GHostSession& session, const GScriptEvent& event, std::string& error);
+
+  // The value a script names: "name" (the first value of that name of the current piece, then
+  // of the top layer), "name[K]" (the K-th, from 1) or "piece.name"; null with a message.
+  static GData* FindValue(GDocument& document, const std::string& reference, std::string& error);
+
+ private:
+  static bool MovePoint(GHostSession& session, const GScriptEvent& event, std::string& error);
+  static bool SetValue(GHostSession& session, const GScriptEvent& event, std::string& error);
+  static bool MovePiece(GHostSession& session, const GScriptEvent& event, std::string& error);
+  static bool RotatePiece(GHostSession& session, const GScriptEvent& event, std::string& error);
+  static bool NewGroup(GHostSession& session, const GScriptEvent& event, std::string& error);
+  static bool SelectGroup(GHostSession& session, const GScriptEvent& event, std::string& error);
+  // Changes the named piece's frame as one edit.
+  static bool ChangeFrame(GHostSession& session, const std::string& pieceName, std::string& error,
+                          const std::function<void(const GPattern&, GCoordinate&)>& change);
+  static GPattern* FindPiece(GDocument& document, const std::string& name, std::string& error);
+};
