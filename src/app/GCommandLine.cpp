@@ -15,6 +15,7 @@ const CLI::Validator NotEmpty(
 int GCommandLine::Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   CLI::App app("vexa: the command-line host of the pattern-making tools", "vexa");
   app.require_subcommand(1);
+  app.set_version_flag("--version", std::string("vexa ") + VEXA_VERSION);
 
   std::string demoFolder = "out/demo";
   CLI::App* demo = app.add_subcommand("demo", "Build the sample document, play the demo script, write drawings");
@@ -36,6 +37,8 @@ int GCommandLine::Run(int argc, const char* const* argv, std::ostream& out, std:
   render->add_option("DOC", document, "Document to draw")->required()->check(NotEmpty);
   render->add_option("--svg", svgFile, "SVG file to write")->required()->check(NotEmpty);
 
+  CLI::App* tools = app.add_subcommand("tools", "List the registered tools, a line each");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -43,5 +46,6 @@ int GCommandLine::Run(int argc, const char* const* argv, std::ostream& out, std:
   }
   if (demo->parsed()) return GVexaCommands::Demo(demoFolder, out, err);
   if (run->parsed()) return GVexaCommands::Run(options, out, err);
+  if (tools->parsed()) return GVexaCommands::Tools(out);
   return GVexaCommands::Render(document, svgFile, out, err);
 }

@@ -1,5 +1,6 @@
 #include "app/GVexaCommands.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -13,7 +14,9 @@
 #include "app/GHostSession.h"
 #include "app/GSampleDocument.h"
 #include "app/GScriptPlayer.h"
+#include "framework/GToolRegistry.h"
 #include "render/GSvgRenderer.h"
+#include "tools/GToolCatalog.h"
 
 namespace {
 constexpr const char* kDemoScriptName = "demo.vxs";
@@ -119,6 +122,17 @@ int GVexaCommands::Run(const GRunOptions& options, std::ostream& out, std::ostre
       return 1;
     }
     out << "wrote " << options.output << "\n";
+  }
+  return 0;
+}
+
+int GVexaCommands::Tools(std::ostream& out) {
+  GToolCatalog::RegisterAll();
+  const std::vector<std::string> names = GToolRegistry::Names();
+  size_t width = 0;
+  for (const std::string& name : names) width = std::max(width, name.size());
+  for (const std::string& name : names) {
+    out << name << std::string(width - name.size() + 2, ' ') << GToolRegistry::Summary(name) << "\n";
   }
   return 0;
 }

@@ -20,6 +20,8 @@ class GVexaCommands {
   static int Demo(const std::string& folder, std::ostream& out, std::ostream& err);
   // Plays the script on the document, drawing into the folder, then saves the result.
   static int Run(const GRunOptions& options, std::ostream& out, std::ostream& err);
+  // Lists the registered tools, a line each: the command name and what the tool does.
+  static int Tools(std::ostream& out);
   // Draws the document into an SVG file.
   static int Render(const std::string& input, const std::string& svgFile, std::ostream& out, std::ostream& err);
 

@@ -11,12 +11,15 @@
 #include "tools/spread/GToolMutiSpreadPattern.h"
 
 void GToolCatalog::RegisterAll() {
-  GToolRegistry::Register<GToolMirrorPattern>("mirror");
-  GToolRegistry::Register<GToolPointMark>("point-grading");
-  GToolRegistry::Register<GToolMutiSpreadPattern>("multi-spread");
-  GToolRegistry::Register<GToolTransPattern>("dart-transfer");
-  GToolRegistry::Register<GToolSiLiuLine>("grain-line");
-  GToolRegistry::Register<GToolDelete>("delete");
-  GToolRegistry::Register<PToolPatternCut>("cut");
-  GToolRegistry::Register<GToolOutSew>("seam-allowance");
+  GToolRegistry::Register<GToolMirrorPattern>(
+      "mirror", "mirror a piece about an axis through two of its outline points into a new piece");
+  GToolRegistry::Register<GToolPointMark>("point-grading", "grading rules on points: the nest of sizes of a piece");
+  GToolRegistry::Register<GToolMutiSpreadPattern>("multi-spread",
+                                                  "slash and spread a piece along cut lines, opening each by lengths");
+  GToolRegistry::Register<GToolTransPattern>("dart-transfer",
+                                             "move a dart to another point of the outline, into a new piece");
+  GToolRegistry::Register<GToolSiLiuLine>("grain-line", "drag or align the grain line of a piece; piece information");
+  GToolRegistry::Register<GToolDelete>("delete", "delete an object and everything built on it");
+  GToolRegistry::Register<PToolPatternCut>("cut", "a new piece along a closed path of points and curves");
+  GToolRegistry::Register<GToolOutSew>("seam-allowance", "seam allowance of a piece, segment by segment; its cut line");
 }

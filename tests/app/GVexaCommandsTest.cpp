@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/GCommandLine.h"
+#include "framework/GToolRegistry.h"
 #include "app/TempFolder.h"
 #include "support/XmlCheck.h"
 
@@ -186,4 +188,24 @@ TEST(VexaCommandsTest, CommandLineHelpAndUsageErrors) {
   EXPECT_NE(CommandLine({"run"}, out, err), 0);
   EXPECT_NE(CommandLine({"render", "doc.vxd"}, out, err), 0);
   EXPECT_NE(CommandLine({"paint"}, out, err), 0);
+}
+
+TEST(VexaCommandsTest, ToolsListsEveryRegisteredToolAndVersionPrintsTheVersion) {
+  std::string out, err;
+  ASSERT_EQ(CommandLine({"tools"}, out, err), 0) << err;
+  std::istringstream lines(out);
+  std::string line;
+  std::vector<std::string> listed;
+  while (std::getline(lines, line)) {
+    const std::string name = line.substr(0, line.find(' '));
+    EXPECT_NE(line.find(GToolRegistry::Summary(name)), std::string::npos) << line;
+    listed.push_back(name);
+  }
+  EXPECT_EQ(listed, GToolRegistry::Names());
+  for (const char* tool : {"mirror", "dart-transfer", "multi-spread", "point-grading", "grain-line", "seam-allowance"}) {
+    EXPECT_NE(std::find(listed.begin(), listed.end(), tool), listed.end()) << tool;
+    EXPECT_FALSE(GToolRegistry::Summary(tool).empty()) << tool;
+  }
+  ASSERT_EQ(CommandLine({"--version"}, out, err), 0);
+  EXPECT_EQ(out, std::string("vexa ") + VEXA_VERSION + "\n");
 }
