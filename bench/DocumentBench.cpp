@@ -1,6 +1,6 @@
 // The document engine's hot paths: a full evaluation, the start of a drag (the dependency
-// graph built), the drag path (one point moved, only its dependents evaluated) and the hit
-// test under the pointer.
+// graph built), the first move of a drag after the structure changed, the drag path (one point
+// moved, only its dependents evaluated) and the hit test under the pointer.
 #include <benchmark/benchmark.h>
 
 #include "BenchSizes.h"
@@ -29,6 +29,30 @@ void InitProcessCreateAll(benchmark::State& state) {
 }
 BENCHMARK(InitProcessCreateAll)->Apply(AtEverySize);
 
+// The point moved to x and its dependents evaluated; returns how many were.
+int MoveAndEvaluate(GDocument& document, GPoint* point, double x) {
+  point->x = x;
+  return document.ProcessCreateAll(point).evaluated;
+}
+
+// The first move after a command changed the structure: the graph prepared, then the move.
+void FirstDragMove(benchmark::State& state) {
+  GSyntheticPattern& pattern = GSyntheticPattern::OfScale(static_cast<int>(state.range(0)));
+  pattern.Session().ActivateWithoutUndo();
+  GDocument& document = pattern.Document();
+  GPoint* point = pattern.DragPoint();
+  const double home = point->x;
+  int evaluated = 0;
+  for (auto _ : state) {
+    document.GetEngine().MarkStructureChanged();
+    document.InitProcessCreateAll();
+    evaluated = MoveAndEvaluate(document, point, point->x == home ? home + 0.1 : home);
+  }
+  MoveAndEvaluate(document, point, home);
+  if (evaluated == 0) state.SkipWithError("the move reached no record");
+}
+BENCHMARK(FirstDragMove)->Apply(AtEverySize);
+
 void ProcessCreateAllAfterPointMove(benchmark::State& state) {
   GSyntheticPattern& pattern = GSyntheticPattern::OfScale(static_cast<int>(state.range(0)));
   pattern.Session().ActivateWithoutUndo();
@@ -36,15 +60,11 @@ void ProcessCreateAllAfterPointMove(benchmark::State& state) {
   GPoint* point = pattern.DragPoint();
   document.InitProcessCreateAll();
   const double home = point->x;
-  double step = 0.1;
   int evaluated = 0;
   for (auto _ : state) {
-    point->x += step;
-    step = -step;
-    evaluated = document.ProcessCreateAll(point).evaluated;
+    evaluated = MoveAndEvaluate(document, point, point->x == home ? home + 0.1 : home);
   }
-  point->x = home;
-  document.ProcessCreateAll(point);
+  MoveAndEvaluate(document, point, home);
   if (evaluated == 0) state.SkipWithError("the move reached no record");
   state.counters["evaluated"] = evaluated;
 }

@@ -30,6 +30,8 @@ class GBenchSession {
   void ClickLocal(GTool& tool, double lx, double ly);
   void MoveLocal(GTool& tool, double lx, double ly);
   void RightClickLocal(GTool& tool, double lx, double ly);
+  // A double click as a desktop host sends it: down, up, double click, up.
+  void DoubleClickLocal(GTool& tool, double lx, double ly);
 
  private:
   GScriptedDialogs m_dialogs;

@@ -56,15 +56,15 @@ class GSyntheticPattern {
   static GPattern* BuildEllipsePiece(GDocument& document, const CString& name, int points);
   // The points of the piece's outline record in order, without the closing repeat.
   static std::vector<GPoint*> OutlinePoints(GPattern* piece);
+  // Rules on every fourth outline point, pushing the outline outwards size by size, in the
+  // default range of five sizes.
+  static void Grade(GPattern* piece);
 
  private:
   void BuildUnit(int unit, GBenchSession& workshop);
   GPattern* BuildSourcePiece(GDocument& document, const CString& name, int points);
   GPattern* BuildDartPiece(GDocument& document, const CString& name);
   GPattern* BuildSpreadPanel(GDocument& document, const CString& name);
-  // Rules on every fourth outline point, pushing the outline outwards size by size, in the
-  // default range of five sizes.
-  static void Grade(GPattern* piece);
   // Moves everything the top layer of `from` holds (pieces and their outline records) to
   // the size set's top layer.
   void MoveIn(GDocument& from);

@@ -1,5 +1,5 @@
-// The tools from events: one complete command of each tool (picks, the new piece, the full
-// evaluation and the undo step), and a mouse move of the mirror tool between its two axis
+// The tools from events: one complete command of each tool (picks, the new piece and the
+// evaluation; the undo step is measured on its own in StorageBench), and a mouse move of the mirror tool between its two axis
 // picks (hit test, cursor, rubber band drawn).
 #include <benchmark/benchmark.h>
 
@@ -14,7 +14,7 @@ namespace {
 // untimed, so that every iteration meets the same document.
 void PlayCommand(benchmark::State& state, GToolCommand (GSyntheticPattern::*command)()) {
   GSyntheticPattern& pattern = GSyntheticPattern::OfScale(static_cast<int>(state.range(0)));
-  pattern.Session().Activate();
+  pattern.Session().ActivateWithoutUndo();
   GDocument& document = pattern.Document();
   const GToolCommand played = (pattern.*command)();
   for (auto _ : state) {
@@ -27,7 +27,6 @@ void PlayCommand(benchmark::State& state, GToolCommand (GSyntheticPattern::*comm
     document.DeleteWithDependents(made);
     state.ResumeTiming();
   }
-  pattern.Session().ActivateWithoutUndo();
 }
 
 void MirrorCommand(benchmark::State& state) { PlayCommand(state, &GSyntheticPattern::FirstMirror); }

@@ -1,0 +1,50 @@
+// The double clicks of the grading and seam tools on one piece: the seam structure and the
+// graded nest of the piece rebuilt (the piece's cut line, then its five sizes). They depend
+// on the piece alone, so they run on a document of that piece, at 500, 2,000 and 8,000
+// outline points. The first double click, untimed, makes the structures; every timed one
+// rebuilds them.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "GBenchSession.h"
+#include "GSyntheticPattern.h"
+#include "framework/GToolRegistry.h"
+#include "host/document/GLayer.h"
+#include "host/document/GMarkNest.h"
+#include "host/document/GPattern.h"
+#include "host/document/GPatternGroup.h"
+#include "host/toolbase/GTool.h"
+#include "tools/GToolCatalog.h"
+
+namespace {
+void DoubleClickOnGradedPiece(benchmark::State& state, const std::string& toolName) {
+  GToolCatalog::RegisterAll();
+  GBenchSession session;
+  session.ActivateWithoutUndo();
+  GDocument& document = session.Document();
+  GPattern* piece = GSyntheticPattern::BuildEllipsePiece(document, "piece", static_cast<int>(state.range(0)));
+  GSyntheticPattern::Grade(piece);
+  auto* group = new GPatternGroup("shell");
+  group->AddPattern(piece);
+  document.GetTopLayer()->AddGroup(group);
+  document.AutoCreateAll();
+  document.SetCurrPattern(piece, 2);
+  std::unique_ptr<GTool> tool = GToolRegistry::Create(toolName, &document, &session.View());
+  tool->Enter();
+  session.DoubleClickLocal(*tool, 0, 0);
+  for (auto _ : state) session.DoubleClickLocal(*tool, 0, 0);
+  tool->Exit();
+  if (!piece->GetPatternSew()) state.SkipWithError("the piece has no seam structure");
+  if (piece->GetMarkNest().GetCount() != 5) state.SkipWithError("the nest does not hold five sizes");
+  if (!session.Dialogs().GetUnexpected().empty()) state.SkipWithError("the double click opened a dialog");
+  state.counters["outline_samples"] = piece->GetSize();
+}
+
+void GradingDoubleClick(benchmark::State& state) { DoubleClickOnGradedPiece(state, "point-grading"); }
+BENCHMARK(GradingDoubleClick)->ArgName("points")->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+void SeamDoubleClick(benchmark::State& state) { DoubleClickOnGradedPiece(state, "seam-allowance"); }
+BENCHMARK(SeamDoubleClick)->ArgName("points")->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+}  // namespace
