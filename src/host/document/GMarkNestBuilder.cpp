@@ -24,7 +24,7 @@ const GPoint* AsPoint(const GObject* o) { return o && o->Is<GPoint>() ? static_c
 }  // namespace
 
 GMarkNestBuilder::GMarkNestBuilder(const GPattern& piece, const GMarkData& data, const GMarkGroup& group)
-    : m_piece(piece), m_group(group), m_length(piece.Length()) {
+    : m_piece(piece), m_contour(piece, GLine::kOnTolerance), m_group(group), m_length(piece.Length()) {
   if (const GOutlineSource* record = piece.GetOutlineSource()) {
     int n = record->GetSrcCount();
     if (n > 1 && record->GetAtSrc(n - 1) == record->GetAtSrc(0)) --n;
@@ -34,8 +34,8 @@ GMarkNestBuilder::GMarkNestBuilder(const GPattern& piece, const GMarkData& data,
     const MarkPointSut* rule = data.GetAtMarkPoint(i);
     const GPoint* point = rule->GetPoint();
     if (!point || !m_rules.emplace(point, rule).second) continue;
-    const GPolylinePosition at = piece.Locate(point->x, point->y);
-    if (at.segment >= 0 && at.distance <= GLine::kOnTolerance) m_anchors.emplace_back(at.arc, rule);
+    GPolylinePosition at;
+    if (m_contour.LocateNear(point->x, point->y, at)) m_anchors.emplace_back(at.arc, rule);
   }
   std::stable_sort(m_anchors.begin(), m_anchors.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -74,8 +74,8 @@ bool GMarkNestBuilder::OwnShift(const GPoint& point, int size, Shift& shift) con
     shift = RuleShift(*rule->second, size);
     return true;
   }
-  const GPolylinePosition at = m_piece.Locate(point.x, point.y);
-  if (at.segment < 0 || at.distance > GLine::kOnTolerance) return false;
+  GPolylinePosition at;
+  if (!m_contour.LocateNear(point.x, point.y, at)) return false;
   shift = CarriedShift(at.arc, size);
   return true;
 }
@@ -129,7 +129,7 @@ std::unique_ptr<GCurve> GMarkNestBuilder::MovedCurve(const GCurve& curve, int si
     std::vector<double> xs, ys;
     for (int i = 0; i < curve.GetSize(); ++i) {
       const double x = curve.GetX(i), y = curve.GetY(i);
-      const Shift shift = CarriedShift(m_piece.Locate(x, y).arc, size);
+      const Shift shift = CarriedShift(m_contour.Locate(x, y).arc, size);
       xs.push_back(x + shift.dx - base.dx);
       ys.push_back(y + shift.dy - base.dy);
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/objects/GOutline.h"
+#include "host/objects/GPolylineLocator.h"
 
 class GCurve;
 class GCurveSource;
@@ -62,6 +63,8 @@ class GMarkNestBuilder {
   Shift RuleShift(const MarkPointSut& rule, int size) const;
 
   const GPattern& m_piece;
+  // Positions on the contour, found near each point instead of by a scan of the contour.
+  GPolylineLocator m_contour;
   const GMarkGroup& m_group;
   std::vector<GObject*> m_members;
   std::unordered_map<const GPoint*, const MarkPointSut*> m_rules;

@@ -42,6 +42,14 @@ void GPolyline::SegmentEnds(int segment, double& ax, double& ay, double& bx, dou
   by = m_y[j];
 }
 
+void GPolyline::MeasureSegment(int s, double x, double y, double& t, double& length, double& distance) const {
+  double ax, ay, bx, by;
+  SegmentEnds(s, ax, ay, bx, by);
+  t = GSegment::NearestParameter(x, y, ax, ay, bx, by);
+  length = GMath::Distance(ax, ay, bx, by);
+  distance = std::hypot(ax + t * (bx - ax) - x, ay + t * (by - ay) - y);
+}
+
 GPolylinePosition GPolyline::Locate(double x, double y) const {
   GPolylinePosition best;
   const int segments = GetSegmentCount();
@@ -59,11 +67,8 @@ GPolylinePosition GPolyline::Locate(double x, double y) const {
   double bestDistance = std::numeric_limits<double>::infinity();
   double arc = 0.0;
   for (int s = 0; s < segments; ++s) {
-    double ax, ay, bx, by;
-    SegmentEnds(s, ax, ay, bx, by);
-    const double t = GSegment::NearestParameter(x, y, ax, ay, bx, by);
-    const double len = GMath::Distance(ax, ay, bx, by);
-    const double d = std::hypot(ax + t * (bx - ax) - x, ay + t * (by - ay) - y);
+    double t, len, d;
+    MeasureSegment(s, x, y, t, len, d);
     if (d < bestDistance) {
       bestDistance = d;
       best.segment = s;

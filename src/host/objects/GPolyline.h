@@ -49,6 +49,9 @@ class GPolyline : public GObject {
   // The position nearest to (x, y); segment -1 only on an empty polyline. A point that is not
   // finite (or a polyline with such samples) gives the first sample at an infinite distance.
   GPolylinePosition Locate(double x, double y) const;
+  // The nearest point of segment s to (x, y): its parameter t, the segment's length and the
+  // distance, as Locate weighs every segment.
+  void MeasureSegment(int s, double x, double y, double& t, double& length, double& distance) const;
   // The point at arc length s from the first sample (clamped).
   void PointAtArc(double s, double& x, double& y) const;
 
