@@ -66,6 +66,7 @@ class PatternCutTest : public ToolFixture {
 TEST_F(PatternCutTest, ClosedPathWithACurveBecomesAPieceOnItsPoints) {
   GCurve* neck = OutlineCurve(bodice, "neck");
   GPoint *b = Named("B"), *c = Named("C"), *d = Named("D"), *h = Named("H");
+  const auto before = DocumentInvariants::Snapshot(doc);
   Click(tool, "B");
   ClickCurve(neck);
   Click(tool, "C");
@@ -105,6 +106,14 @@ TEST_F(PatternCutTest, ClosedPathWithACurveBecomesAPieceOnItsPoints) {
     EXPECT_LT(made->HitDistance(p->x, p->y), 1e-9);
   }
   for (int i = 0; i < neck->GetSize(); ++i) EXPECT_LT(made->HitDistance(neck->GetX(i), neck->GetY(i)), 1e-6);
+  const auto after = DocumentInvariants::Snapshot(doc);
+  GetUndoManage()->Undo();
+  EXPECT_EQ(DocumentInvariants::Snapshot(doc), before);
+  GetUndoManage()->Redo();
+  EXPECT_EQ(DocumentInvariants::Snapshot(doc), after);
+  made = Piece(3);
+  d = Named("D");
+  h = Named("H");
 
   // It follows later edits of its points.
   d->x += 2;
