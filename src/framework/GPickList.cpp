@@ -29,6 +29,13 @@ GObject* GPickList::BeforeCursor() const {
   return at > 0 ? GetAt(at - 1) : nullptr;
 }
 
+void GPickList::ReplaceCursor(GObject* object) {
+  const int at = CursorIndex();
+  if (at < 0) return;
+  m_entries[static_cast<size_t>(at)] = object;
+  m_cursor.reset();
+}
+
 void GPickList::Clear() {
   m_entries.clear();
   m_owned.clear();

@@ -49,6 +49,9 @@ class GPickList {
   const GPoint& Cursor() const { return *m_cursor; }
   // The entry just before the cursor, or null.
   GObject* BeforeCursor() const;
+  // The cursor's entry becomes the borrowed object and the cursor goes (a path closing on its
+  // first point).
+  void ReplaceCursor(GObject* object);
 
   // Frees the owned entries, drops the cursor and empties the list.
   void Clear();

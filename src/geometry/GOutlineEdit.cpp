@@ -200,10 +200,6 @@ void RemoveRepeatedParents(GOutlineSource* record) {
 void FinishOutlineRecord(GOutlineSource* record, GLayer* layer) {
   if (record->GetSrcCount() == 0) return;
   record->Add(record->GetAtSrc(0));
-  FinishClosedOutlineRecord(record, layer);
-}
-
-void FinishClosedOutlineRecord(GOutlineSource* record, GLayer* layer) {
   RemoveRepeatedParents(record);
   const int n = record->GetSrcCount();
   for (int k = 0; k < n; ++k) layer->AddObject(record->GetAtSrc(k));

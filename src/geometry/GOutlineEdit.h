@@ -47,6 +47,3 @@ void RemoveRepeatedParents(GOutlineSource* record);
 // Closes the record's list, removes repeats, adds every member to the layer and joins each
 // pair of consecutive points by a line with its record.
 void FinishOutlineRecord(GOutlineSource* record, GLayer* layer);
-// The same for a record whose list is already as it should close (ending with its first
-// member, or left open on purpose): no member is appended.
-void FinishClosedOutlineRecord(GOutlineSource* record, GLayer* layer);

@@ -4,6 +4,9 @@
 
 #include "framework/GFeedbackScope.h"
 #include "geometry/GCurveCopy.h"
+#include "geometry/GDerivedPiece.h"
+#include "geometry/GImageMap.h"
+#include "geometry/GOutlineList.h"
 #include "geometry/GOutlineEdit.h"
 #include "host/document/GDesignView.h"
 #include "host/document/GDocument.h"
@@ -14,7 +17,6 @@
 #include "host/objects/GCurveSource.h"
 #include "host/objects/GDC.h"
 #include "host/sources/GOutlineSource.h"
-#include "host/sources/GSourceSymPoint.h"
 #include "support/CUndoManage.h"
 
 namespace {
@@ -65,15 +67,14 @@ void PlaceBeside(const GPattern* source, GPattern* copy) {
   copy->SetCoordinate(frame);
 }
 
-// The common end of the copy commands: the finished piece placed beside its source, added
-// with its record, running clockwise, selected; the document modified and evaluated, and one
-// undo step recorded.
-void AddBeside(GDocument* document, GLayer* layer, GPattern* source, GPattern* copy, GOutlineSource* record) {
-  FinishClosedOutlineRecord(record, copy);
-  record->Update();
+// The common end of the copy commands: the piece placed beside its source, added, running
+// clockwise and selected; the document modified and evaluated, and one undo step recorded.
+GPattern* FinishBeside(GDocument* document, GLayer* layer, GPattern* source, GDerivedPiece& made,
+                       const CString& name) {
+  made.Finish(name, 0.0);
+  GPattern* copy = made.Piece();
+  made.Outline()->Update();
   PlaceBeside(source, copy);
-  layer->AddPattern(copy);
-  layer->AddSource(record);
   GPatBaseTool::TransformPattern(copy);
   GLayer::MsgPatternAdd();
   layer->SetSelPattern(copy, 2);
@@ -82,29 +83,11 @@ void AddBeside(GDocument* document, GLayer* layer, GPattern* source, GPattern* c
   document->AutoCreateAll();
   CUndoManage* undo = GetUndoManage();
   if (undo->GetDocument() == document) undo->CheckPoint();
+  return copy;
 }
 }  // namespace
 
-PToolPatternCut::PToolPatternCut(GDocument* pDoc, GDesignView* pView) : GPatBaseTool(pDoc, pView) { Enter(); }
-
-PToolPatternCut::~PToolPatternCut() { delete Cursor(); }
-
-void PToolPatternCut::Enter() {
-  delete Cursor();
-  m_picks.SetSize(0, -1);
-  m_closed = false;
-}
-
-void PToolPatternCut::Exit() {
-  if (!IsUsable()) return;
-  Enter();
-  Refresh(1);
-}
-
-GPoint* PToolPatternCut::Cursor() const {
-  if (m_picks.IsEmpty() || m_closed) return nullptr;
-  return static_cast<GPoint*>(m_picks.GetAt(m_picks.GetSize() - 1));
-}
+PToolPatternCut::PToolPatternCut(GDocument* pDoc, GDesignView* pView) : GPickTool(pDoc, pView) { Enter(); }
 
 GPoint PToolPatternCut::LocalPoint(const GPoint& gpt) const {
   GPoint local(gpt.x, gpt.y);
@@ -113,20 +96,21 @@ GPoint PToolPatternCut::LocalPoint(const GPoint& gpt) const {
 }
 
 void PToolPatternCut::OnLButtonDown(UINT, CPoint, GPoint gpt) {
-  if (!IsUsable() || m_closed) return;
+  if (!IsUsable()) return;
   if (SelectOtherPattern(m_picks.IsEmpty(), gpt, m_pDoc->GetTopLayer())) return;
   if (m_picks.IsEmpty()) {
-    StartPath(gpt, LocalPoint(gpt));
-  } else {
+    StartPath(gpt);
+  } else if (m_picks.HasCursor()) {
     ContinuePath(gpt);
   }
 }
 
-void PToolPatternCut::StartPath(const GPoint& gpt, const GPoint& local) {
+void PToolPatternCut::StartPath(const GPoint& gpt) {
   GObject* hit = WorkLayer()->FindObject(ViewGDC(), gpt.x, gpt.y, GKind::Point, nullptr, nullptr);
   if (!hit || !hit->Is<GPoint>()) return;
-  m_picks.Add(hit);
-  m_picks.Add(new GPoint(local.x, local.y));
+  const GPoint local = LocalPoint(gpt);
+  m_picks.AddPicked(hit);
+  m_picks.AddCursor(local.x, local.y);
   Refresh(0);
 }
 
@@ -134,16 +118,19 @@ void PToolPatternCut::ContinuePath(const GPoint& gpt) {
   GObject* hit = WorkLayer()->FindObject(ViewGDC(), gpt.x, gpt.y, kPathKinds, nullptr, nullptr);
   if (!hit) return;
   if (hit == m_picks.GetAt(0)) {
-    if (ClosesOn(hit)) ClosePath();
+    if (!ClosesOn(hit)) return;
+    m_picks.ReplaceCursor(hit);
+    AddToDocument();
+    Exit();
     return;
   }
   if (!Continues(hit)) return;
-  m_picks.InsertAt(m_picks.GetSize() - 1, hit);
+  m_picks.InsertBeforeCursor(hit);
   Refresh(0);
 }
 
 bool PToolPatternCut::ClosesOn(const GObject* hit) const {
-  const auto* last = static_cast<const GObject*>(m_picks.GetAt(m_picks.GetSize() - 2));
+  const GObject* last = m_picks.BeforeCursor();
   const bool joins = last->Is<GPoint>() || IsOnCurve(last, hit);
   // A closed path of fewer than three entries has no area (one point, or a stretch there
   // and back).
@@ -152,7 +139,7 @@ bool PToolPatternCut::ClosesOn(const GObject* hit) const {
 
 bool PToolPatternCut::Continues(const GObject* hit) const {
   const int lastIndex = m_picks.GetSize() - 2;
-  const auto* last = static_cast<const GObject*>(m_picks.GetAt(lastIndex));
+  const GObject* last = m_picks.GetAt(lastIndex);
   if (hit->Is<GCurve>()) return last->Is<GPoint>() && IsOnCurve(hit, last);
   if (!hit->Is<GPoint>()) return false;
   if (!last->Is<GCurve>()) return true;
@@ -169,30 +156,13 @@ int PToolPatternCut::DistinctEntries() const {
   return distinct;
 }
 
-void PToolPatternCut::ClosePath() {
-  delete Cursor();
-  m_picks.SetAt(m_picks.GetSize() - 1, m_picks.GetAt(0));
-  m_closed = true;
-  AddToDocument();
-  Exit();
-}
-
 void PToolPatternCut::OnMouseMove(UINT, CPoint, GPoint gpt) {
   if (!IsUsable()) {
     SetIconCursor(kCursorArrow);
     return;
   }
   SetIconCursor(ViewGDC(), WorkLayer(), gpt, kPathKinds);
-  if (GPoint* cursor = Cursor()) {
-    const GPoint local = LocalPoint(gpt);
-    cursor->x = local.x;
-    cursor->y = local.y;
-    Refresh(0);
-  }
-}
-
-void PToolPatternCut::OnRButtonDown(UINT, CPoint, GPoint) {
-  if (!m_picks.IsEmpty()) Exit();
+  if (m_picks.HasCursor()) MoveCursorTo(LocalPoint(gpt));
 }
 
 void PToolPatternCut::OnDraw(GDC* gdc) {
@@ -201,13 +171,13 @@ void PToolPatternCut::OnDraw(GDC* gdc) {
   std::vector<double> xs, ys;
   const int n = m_picks.GetSize();
   for (int i = 0; i < n; ++i) {
-    const auto* entry = static_cast<const GObject*>(m_picks.GetAt(i));
+    const GObject* entry = m_picks.GetAt(i);
     if (entry->Is<GPoint>()) {
-      xs.push_back(static_cast<const GPoint*>(entry)->x);
-      ys.push_back(static_cast<const GPoint*>(entry)->y);
+      xs.push_back(m_picks.PointAt(i)->x);
+      ys.push_back(m_picks.PointAt(i)->y);
     } else if (entry->Is<GCurve>() && i > 0 && i + 1 < n) {
-      const auto* from = static_cast<const GPoint*>(m_picks.GetAt(i - 1));
-      const auto* to = static_cast<const GPoint*>(m_picks.GetAt(i + 1));
+      const GPoint* from = m_picks.PointAt(i - 1);
+      const GPoint* to = m_picks.PointAt(i + 1);
       static_cast<const GCurve*>(entry)->InterceptPolyline(from->x, from->y, to->x, to->y, xs, ys);
     }
   }
@@ -215,7 +185,7 @@ void PToolPatternCut::OnDraw(GDC* gdc) {
 }
 
 int PToolPatternCut::AddToDocument() {
-  if (!IsUsable() || !m_closed) return 0;
+  if (!IsUsable() || m_picks.IsEmpty() || m_picks.HasCursor()) return 0;
   GLayer* top = m_pDoc->GetTopLayer();
   GLayer* layer = WorkLayer();
   const bool drafting = m_pView->GetViewState() == 1;
@@ -232,50 +202,42 @@ int PToolPatternCut::AddToDocument() {
   piece->SetName(drafting ? " 剪切" : "剪切");
   const int n = m_picks.GetSize();
   for (int i = 0; i < n; ++i) {
-    auto* entry = static_cast<GObject*>(m_picks.GetAt(i));
+    GObject* entry = m_picks.GetAt(i);
     if (entry->Is<GCurve>()) {
-      auto* from = static_cast<GObject*>(m_picks.GetAt(i - 1));
-      auto* to = static_cast<GObject*>(m_picks.GetAt(i + 1));
-      GCurve* copy = CopyCurveOnKeyPointsLinked(top, piece, static_cast<GCurve*>(entry), from, to);
+      GCurve* copy = CopyCurveOnKeyPointsLinked(top, piece, static_cast<GCurve*>(entry), m_picks.GetAt(i - 1),
+                                                m_picks.GetAt(i + 1));
       piece->AddSource(copy->GetSource());
       entry = copy;
     }
     record->Add(entry);
   }
-  FinishClosedOutlineRecord(record, piece);
+  FinishOutlineRecord(record, piece);
   record->Update();
   top->AddPattern(piece);
   top->AddSource(record);
   TransformPattern(piece);
-  GLayer::MsgPatternAdd();
   if (!drafting) {
     top->SetSelPattern(piece, 2);
     GLayer::MsgPatternSelected();
   }
-  m_pDoc->SetModifiedFlag(1);
-  AutoCreateAll();
-  AutoUndoSave();
-  return 1;
+  return FinishCommand(GCommandPolicy::NewPiece());
 }
 
 GPattern* PToolPatternCut::CopyPattern(GDocument* pDoc, GLayer* pLayer, GPattern* pPiece) {
   GOutlineSource* source = pPiece ? pPiece->GetOutlineSource() : nullptr;
   if (!pDoc || !pLayer || !source || !HasOnlyPointsAndCurves(source)) return nullptr;
-  auto* copy = new GPattern(pLayer, pPiece);
-  auto* record = new GOutlineSource(copy);
-  copy->SetName("复制");
-  for (int i = 0; i < source->GetSrcCount(); ++i) {
-    GObject* member = source->GetAtSrc(i);
-    if (member->Is<GCurve>()) {
-      GCurve* curve = CopyCurveOnKeyPointsLinked(pLayer, copy, static_cast<GCurve*>(member),
-                                                 NeighbourMember(source, i, -1), NeighbourMember(source, i, +1));
-      copy->AddSource(curve->GetSource());
-      member = curve;
-    }
-    record->Add(member);
+  GDerivedPiece made(pLayer, pPiece);
+  const GOutlineList reference(source);
+  GOutlineList members(source);
+  for (int i = 0; i < members.GetSize(); ++i) {
+    if (!members.At(i)->Is<GCurve>()) continue;
+    GCurve* curve = CopyCurveOnKeyPointsLinked(pLayer, made.Piece(), static_cast<GCurve*>(members.At(i)),
+                                               NeighbourMember(source, i, -1), NeighbourMember(source, i, +1));
+    made.Piece()->AddSource(curve->GetSource());
+    members.items.SetAt(i, curve);
   }
-  AddBeside(pDoc, pLayer, pPiece, copy, record);
-  return copy;
+  made.SetOutline(members, reference);
+  return FinishBeside(pDoc, pLayer, pPiece, made, "复制");
 }
 
 GPattern* PToolPatternCut::MirrorPattern(GDocument* pDoc, GLayer* pLayer, GPattern* pPiece, GPoint* pCentre) {
@@ -283,40 +245,20 @@ GPattern* PToolPatternCut::MirrorPattern(GDocument* pDoc, GLayer* pLayer, GPatte
   if (!pDoc || !pLayer || !source || !HasOnlyPointsAndCurves(source)) return nullptr;
   GPoint* centre = pCentre ? pCentre : FirstPoint(source);
   if (!centre) return nullptr;
-  auto* mirror = new GPattern(pLayer, pPiece);
-  auto* record = new GOutlineSource(mirror);
-  mirror->SetName("对称");
-  // The image of each member at its index: points first, then curves between their mirrored
-  // neighbours. A member listed again (the closing repeat of the first) shares its image.
-  const int n = source->GetSrcCount();
-  const int members = source->GetMemberCount();
-  std::vector<GObject*> images(static_cast<size_t>(n), nullptr);
-  auto image = [&](int i) -> GObject*& { return images[static_cast<size_t>(i)]; };
-  auto reuses = [&](int i) {
-    const int first = source->FindSrc(source->GetAtSrc(i));
-    if (first < i) image(i) = image(first);
-    return first < i;
-  };
-  for (int i = 0; i < n; ++i) {
-    GObject* member = source->GetAtSrc(i);
-    if (!member->Is<GPoint>() || reuses(i)) continue;
-    auto* point = new GPoint(0, 0);
-    auto* symmetry = new GSourceSymPoint(point, static_cast<GPoint*>(member), centre);
-    mirror->AddPoint(point);
-    mirror->AddSource(symmetry);
-    image(i) = point;
+  GDerivedPiece made(pLayer, pPiece);
+  const GImageMap mirror = GImageMap::MirrorVertical(centre);
+  const GOutlineList reference(source);
+  GOutlineList members(source);
+  // Points first, then curves, which the outline bounds by their mirrored neighbours. A member
+  // listed again (the closing repeat of the first) shares its image.
+  for (bool points : {true, false}) {
+    for (int i = 0; i < members.GetSize(); ++i) {
+      GObject* member = reference.At(i);
+      if (member->Is<GPoint>() != points) continue;
+      const int first = IndexInOutline(reference, member);
+      members.items.SetAt(i, first < i ? members.At(first) : made.AddImage(member, mirror));
+    }
   }
-  for (int i = 0; i < n; ++i) {
-    GObject* member = source->GetAtSrc(i);
-    if (!member->Is<GCurve>() || reuses(i)) continue;
-    GObject* before = image((i - 1 + members) % members);
-    GObject* after = image((i + 1) % members);
-    GCurve* curve = CopyCurveSymmetricVertical(pLayer, mirror, static_cast<GCurve*>(member), centre, before, after);
-    mirror->AddCurve(curve);
-    mirror->AddSource(curve->GetSource());
-    image(i) = curve;
-  }
-  for (GObject* image : images) record->Add(image);
-  AddBeside(pDoc, pLayer, pPiece, mirror, record);
-  return mirror;
+  made.SetOutline(members, reference);
+  return FinishBeside(pDoc, pLayer, pPiece, made, "对称");
 }

@@ -5,28 +5,22 @@
 // shares the piece's points, and a mirror-image copy ("对称") in the vertical line through a
 // centre point; both are placed directly beside the piece.
 #pragma once
-#include "framework/GPatBaseTool.h"
-#include "platform/CPtrArray.h"
+#include "framework/GPickTool.h"
 
 class GLayer;
 class GPattern;
 class GPoint;
 
-class PToolPatternCut : public GPatBaseTool {
+class PToolPatternCut : public GPickTool {
  public:
   static constexpr COLORREF kPathColor = 0x0000FF;
 
   PToolPatternCut(GDocument* pDoc, GDesignView* pView);
-  ~PToolPatternCut() override;
 
   int IsUsable() override { return IsLayerToolUsable(); }
-  void Enter() override;
-  void Exit() override;
-  int IsIdeal() override { return m_picks.IsEmpty() ? 1 : 0; }
   void OnDraw(GDC* gdc) override;
   void OnLButtonDown(UINT nFlags, CPoint point, GPoint gpt) override;
   void OnMouseMove(UINT nFlags, CPoint point, GPoint gpt) override;
-  void OnRButtonDown(UINT nFlags, CPoint point, GPoint gpt) override;
   int AddToDocument() override;
 
   // A new piece of `pLayer` whose outline shares the piece's points (its curves are
@@ -36,22 +30,15 @@ class PToolPatternCut : public GPatBaseTool {
   // the centre (the outline's first point when null); null without a piece, outline or centre.
   static GPattern* MirrorPattern(GDocument* pDoc, GLayer* pLayer, GPattern* pPiece, GPoint* pCentre);
 
-  // Picks: the path's points and curves in order, then the cursor point.
-  const CPtrArray& GetPicks() const { return m_picks; }
-
  private:
-  void StartPath(const GPoint& gpt, const GPoint& local);
+  void StartPath(const GPoint& gpt);
   void ContinuePath(const GPoint& gpt);
   // True when the path closes on `hit` (its first point) and would enclose an area.
   bool ClosesOn(const GObject* hit) const;
   // True when `hit` may follow the last entry of the path.
   bool Continues(const GObject* hit) const;
-  void ClosePath();
-  GPoint* Cursor() const;
-  // The path's entries (without the cursor point) with repeats in a row counted once.
+  // The path's entries before the cursor point, with repeats in a row counted once.
   int DistinctEntries() const;
+  // The event point in the work layer's coordinates.
   GPoint LocalPoint(const GPoint& gpt) const;
-
-  CPtrArray m_picks;
-  bool m_closed = false;
 };
