@@ -96,6 +96,14 @@ bool GPatBaseTool::IsOnOutline(const GPoint& local) const {
   return piece && piece->PtInOutline(local.x, local.y);
 }
 
+GPattern* GPatBaseTool::UsablePattern() { return IsUsable() ? CurrPattern() : nullptr; }
+
+GPattern* GPatBaseTool::BeginMove() {
+  GPattern* piece = UsablePattern();
+  if (!piece) SetIconCursor(kCursorArrow);
+  return piece;
+}
+
 bool GPatBaseTool::UpdateMoveCursor(const GPoint& gpt, long kinds) const {
   GPattern* piece = CurrPattern();
   if (!piece) {

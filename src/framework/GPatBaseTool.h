@@ -68,6 +68,11 @@ class GPatBaseTool : public GBaseTool {
   GPoint* FindPiecePoint(const GPoint& gpt, bool onOutline) const;
   bool IsOnOutline(const GPoint& local) const;
 
+  // The current piece when the tool is usable, else null.
+  GPattern* UsablePattern();
+  // The mouse-move prologue of a tool that sets its own cursor: the usable current piece, or
+  // null after showing cursor 8009.
+  GPattern* BeginMove();
   // Mouse-move cursor: 8009 without a current piece (returns false); otherwise the cursor of
   // what of `kinds` lies under the pointer (returns true).
   bool UpdateMoveCursor(const GPoint& gpt, long kinds) const;

@@ -15,10 +15,6 @@
 #include "host/sources/GSourceSymPoint.h"
 
 namespace {
-void Set(GObject** out, GObject* value) {
-  if (out) *out = value;
-}
-
 // The outline neighbours of D (M) and F (L) on the outer sides of the dart.
 bool OuterNeighbours(const GOutlineList& list, int d, int f, int turn, GObject*& m, GObject*& l) {
   const int c = list.GetSize();
@@ -66,18 +62,17 @@ GCurve* AddCapCurve(GLayer* layer, GPoint* a, GPoint* middle, GPoint* b) {
 }
 }  // namespace
 
-int BuildDartCap(GPattern* piece, GPoint* d, GPoint* e, GPoint* f, GPoint* g, GObject** out1, GObject** out2,
-                 GObject** out3, GObject** out4, GObject** out5, GObject** out6, GObject** out7) {
+GDartCap BuildDartCap(GPattern* piece, GPoint* d, GPoint* e, GPoint* f, GPoint* g) {
   GOutlineSource* record = piece ? piece->GetOutlineSource() : nullptr;
-  if (!record || !d || !e || !f || !g) return 0;
+  if (!record || !d || !e || !f || !g) return {};
   GOutlineList list(record);
-  if (InsertIntoOutline(list, d) < 0 || InsertIntoOutline(list, f) < 0) return 0;
+  if (InsertIntoOutline(list, d) < 0 || InsertIntoOutline(list, f) < 0) return {};
   const int di = IndexInOutline(list, d);
   const int fi = IndexInOutline(list, f);
-  if (di < 0 || fi < 0) return 0;
+  if (di < 0 || fi < 0) return {};
   GObject* m = nullptr;
   GObject* l = nullptr;
-  if (!OuterNeighbours(list, di, fi, GMath::Direct(*e, *d, *f), m, l)) return 0;
+  if (!OuterNeighbours(list, di, fi, GMath::Direct(*e, *d, *f), m, l)) return {};
   const bool lIsPoint = l->Is<GPoint>();
   const bool mIsPoint = m->Is<GPoint>();
   GLayer* layer = piece;
@@ -103,25 +98,13 @@ int BuildDartCap(GPattern* piece, GPoint* d, GPoint* e, GPoint* f, GPoint* g, GO
     c4->GetSource()->Update();
     GCurve* cap1 = AddCapCurve(layer, c3, c2, c1);
     GCurve* cap2 = AddCapCurve(layer, c1, f, c4);
-    Set(out1, c1);
-    Set(out2, c3);
-    Set(out3, c4);
-    Set(out4, cap1);
-    Set(out5, cap2);
-    return 1;
+    return {true, c1, c3, c4, cap1, cap2, nullptr, nullptr};
   }
   auto* c1 = new GPoint(f->x, f->y);
   if (lIsPoint) {
     AddDerivedPoint(layer, c1, new GSourcePleatePoint(c1, d, e, f, g, f, static_cast<GPoint*>(l)));
     c1->GetSource()->Update();
-    Set(out1, c1);
-    Set(out2, d);
-    Set(out3, f);
-    Set(out4, nullptr);
-    Set(out5, nullptr);
-    Set(out6, nullptr);
-    Set(out7, nullptr);
-    return 1;
+    return {true, c1, d, f, nullptr, nullptr, nullptr, nullptr};
   }
   auto* curveL = static_cast<GCurve*>(l);
   AddDerivedPoint(layer, c1, new GSourcePleatePoint(c1, d, e, f, g, curveL));
@@ -132,19 +115,11 @@ int BuildDartCap(GPattern* piece, GPoint* d, GPoint* e, GPoint* f, GPoint* g, GO
   layer->AddSource(k1->GetSource());
   layer->AddCurve(k2);
   layer->AddSource(k2->GetSource());
-  Set(out1, c1);
-  Set(out2, d);
-  Set(out3, f);
-  Set(out4, k2);
-  Set(out5, k1);
-  Set(out6, k1);
-  Set(out7, curveL);
-  return 1;
+  return {true, c1, d, f, k2, k1, k1, curveL};
 }
 
 void CorrectDart(GPattern* piece, GPoint* d, GPoint* e, GPoint* f, GPoint* g) {
-  GObject* out[7] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-  if (!BuildDartCap(piece, d, e, f, g, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5], &out[6])) return;
-  auto asPoint = [](GObject* o) { return o && o->Is<GPoint>() ? static_cast<GPoint*>(o) : nullptr; };
-  SpliceOutline(piece, out[0], e, asPoint(out[1]), asPoint(out[2]), out[3], out[4], out[5], out[6]);
+  const GDartCap cap = BuildDartCap(piece, d, e, f, g);
+  if (!cap.built) return;
+  SpliceOutline(piece, cap.inserted, e, cap.from, cap.to, cap.before, cap.after, cap.beforeBase, cap.afterBase);
 }

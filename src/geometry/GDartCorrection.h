@@ -8,9 +8,22 @@ class GObject;
 class GPattern;
 class GPoint;
 
-// The first stage: builds the cap's points and curves in the piece's layer and reports them
-// in the outputs (any may be null); 1 when built, 0 when D or F is not on the outline.
-int BuildDartCap(GPattern* piece, GPoint* d, GPoint* e, GPoint* f, GPoint* g, GObject** out1, GObject** out2,
-                 GObject** out3, GObject** out4, GObject** out5, GObject** out6, GObject** out7);
+// The cap of the first stage, named by what the splice does with it: `inserted` replaces the
+// outline between `from` and `to`, with `before` and `after` beside it, which stand for
+// `beforeBase` and `afterBase` of the old outline when those are given.
+struct GDartCap {
+  bool built = false;
+  GObject* inserted = nullptr;    // the cap point
+  GPoint* from = nullptr;         // crossing cap: the end of cap curve 1; parallel legs: D
+  GPoint* to = nullptr;           // crossing cap: the mirrored cap point; parallel legs: F
+  GObject* before = nullptr;      // cap curve 1, or the mid-mirrored curve (null for a point L)
+  GObject* after = nullptr;       // cap curve 2, or the mirrored curve (null for a point L)
+  GObject* beforeBase = nullptr;  // parallel legs with a curve L: the mirrored curve
+  GObject* afterBase = nullptr;   // parallel legs with a curve L: L
+};
+
+// The first stage: builds the cap's points and curves in the piece's layer; not built (and
+// nothing made) when D or F is not on the outline or an outer neighbour is missing.
+GDartCap BuildDartCap(GPattern* piece, GPoint* d, GPoint* e, GPoint* f, GPoint* g);
 // Both stages: the cap, then the splice with E as the reference point.
 void CorrectDart(GPattern* piece, GPoint* d, GPoint* e, GPoint* f, GPoint* g);

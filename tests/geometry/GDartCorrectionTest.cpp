@@ -64,21 +64,22 @@ TEST(DartCorrectionTest, ParallelLegsGetASingleCapPoint) {
   GPoint* w1 = build.Point("w1", 0, 20);
   GPattern* piece = build.Outline({h1, h2, w2, d2, e2, e1, d1, w1});
   doc.AutoCreateAll();
-  GObject* out[7] = {};
-  ASSERT_EQ(BuildDartCap(piece, d2, e2, d1, e1, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5], &out[6]), 1);
-  EXPECT_EQ(out[1], d2);
-  EXPECT_EQ(out[2], d1);
-  EXPECT_EQ(out[3], nullptr);  // no curves next to a straight seam
-  ASSERT_NE(out[0], nullptr);
-  EXPECT_TRUE(out[0]->Is<GPoint>());
+  const GDartCap cap = BuildDartCap(piece, d2, e2, d1, e1);
+  ASSERT_TRUE(cap.built);
+  EXPECT_EQ(cap.from, d2);
+  EXPECT_EQ(cap.to, d1);
+  EXPECT_EQ(cap.before, nullptr);  // no curves next to a straight seam
+  ASSERT_NE(cap.inserted, nullptr);
+  EXPECT_TRUE(cap.inserted->Is<GPoint>());
 }
 
 TEST(DartCorrectionTest, OffTheOutlineDoesNothing) {
   DartPanel panel(3.0);
   GPoint stray(50, 50);
-  GObject* out[7] = {};
-  EXPECT_EQ(BuildDartCap(panel.piece, &stray, panel.e, panel.d1, panel.e, &out[0], &out[1], &out[2], &out[3],
-                         &out[4], &out[5], &out[6]),
-            0);
+  const int objects = static_cast<int>(panel.piece->GetObjects().size());
+  const GDartCap cap = BuildDartCap(panel.piece, &stray, panel.e, panel.d1, panel.e);
+  EXPECT_FALSE(cap.built);
+  EXPECT_EQ(cap.inserted, nullptr);
+  EXPECT_EQ(static_cast<int>(panel.piece->GetObjects().size()), objects);
 }
 }  // namespace

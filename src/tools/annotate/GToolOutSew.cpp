@@ -66,11 +66,8 @@ void GToolOutSew::EditSegment(GPattern* piece, GSewOutline* sew, GOutlineSource*
 }
 
 void GToolOutSew::OnMouseMove(UINT, CPoint, GPoint gpt) {
-  GPattern* piece = IsUsable() ? CurrPattern() : nullptr;
-  if (!piece) {
-    SetIconCursor(kCursorArrow);
-    return;
-  }
+  GPattern* piece = BeginMove();
+  if (!piece) return;
   GOutlineSource* record = piece->GetOutlineSource();
   if (!record) return;
   const GPoint local = ToPieceLocal(gpt);
@@ -120,7 +117,7 @@ bool GToolOutSew::InFabricGroup(const GPattern* piece) const {
 // An undo step is recorded only when the piece joined a group or got its seam structure, so
 // that a double click on a piece that has both changes nothing undo could tell.
 void GToolOutSew::OnLButtonDblClk(UINT, CPoint, GPoint) {
-  GPattern* piece = IsUsable() ? CurrPattern() : nullptr;
+  GPattern* piece = UsablePattern();
   if (!piece) return;
   bool changed = false;
   if (!InFabricGroup(piece)) {
@@ -145,8 +142,8 @@ void GToolOutSew::OnLButtonDblClk(UINT, CPoint, GPoint) {
 void GToolOutSew::CreateMark(GPattern* piece) { piece->CreateMark(); }
 
 void GToolOutSew::OnDraw(GDC* gdc) {
-  GPattern* piece = CurrPattern();
-  if (!IsUsable() || !piece) return;
+  GPattern* piece = UsablePattern();
+  if (!piece) return;
   GFeedbackScope scope(gdc, piece->GetCoordinate(), GFeedbackScope::kToolColor);
   if (DraggedPart() == SILIU_HEAD) GGrainLineFeedback::DrawTurnAngle(gdc, *piece);
 }

@@ -82,11 +82,8 @@ void GToolSiLiuLine::AlignWithLine(const GPoint& gpt, const GPoint& local) {
 }
 
 void GToolSiLiuLine::OnMouseMove(UINT, CPoint, GPoint gpt) {
-  GPattern* piece = IsUsable() ? CurrPattern() : nullptr;
-  if (!piece) {
-    SetIconCursor(kCursorArrow);
-    return;
-  }
+  GPattern* piece = BeginMove();
+  if (!piece) return;
   const GPoint local = ToPieceLocal(gpt);
   if (m_picks.IsEmpty()) {
     SetIconCursor(GGrainLineFeedback::CursorOf(piece->FindSiLiuLne(ViewGDC(), gpt.x, gpt.y)));
@@ -108,7 +105,7 @@ void GToolSiLiuLine::OnLButtonUp(UINT, CPoint, GPoint) {
 }
 
 void GToolSiLiuLine::OnLButtonDblClk(UINT, CPoint, GPoint) {
-  GPattern* piece = IsUsable() ? CurrPattern() : nullptr;
+  GPattern* piece = UsablePattern();
   if (!piece) return;
   const CString name = piece->GetName();
   const double grain = piece->GetSiLiu().GetAngle(*piece);
@@ -121,8 +118,8 @@ void GToolSiLiuLine::OnLButtonDblClk(UINT, CPoint, GPoint) {
 }
 
 void GToolSiLiuLine::OnDraw(GDC* gdc) {
-  GPattern* piece = CurrPattern();
-  if (!IsUsable() || !piece || m_picks.IsEmpty()) return;
+  GPattern* piece = UsablePattern();
+  if (!piece || m_picks.IsEmpty()) return;
   GFeedbackScope scope(gdc, piece->GetCoordinate(), GFeedbackScope::kToolColor);
   if (m_grabMode == kHead) GGrainLineFeedback::DrawTurnAngle(gdc, *piece);
 }

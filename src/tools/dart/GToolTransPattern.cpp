@@ -42,8 +42,8 @@ void GToolTransPattern::OnLButtonDown(UINT, CPoint, GPoint gpt) {
 void GToolTransPattern::OnMouseMove(UINT, CPoint, GPoint gpt) { TrackCursor(gpt, GKind::Point); }
 
 void GToolTransPattern::OnDraw(GDC* gdc) {
-  GPattern* piece = CurrPattern();
-  if (m_picks.IsEmpty() || !IsUsable() || !piece) return;
+  GPattern* piece = UsablePattern();
+  if (!piece || m_picks.IsEmpty()) return;
   GFeedbackScope scope(gdc, piece->GetCoordinate(), GFeedbackScope::kDartColor);
   const GPoint& a = *m_picks.PointAt(0);
   const GPoint& x = m_picks.Cursor();

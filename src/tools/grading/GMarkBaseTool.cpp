@@ -10,7 +10,7 @@ GMarkBaseTool::~GMarkBaseTool() = default;
 void GMarkBaseTool::CreateMark(GPattern* piece) {
   if (!piece) return;
   piece->CreateMark();
-  if (m_pDoc) m_pDoc->SetModifiedFlag(1);
+  if (m_pDoc) FinishCommand(GCommandPolicy::UnrecordedEdit());
 }
 
 BOOL GMarkBaseTool::EditMarkData(GData* first, GData* second, int kind) {

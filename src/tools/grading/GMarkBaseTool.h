@@ -2,28 +2,28 @@
 // share (regenerating a piece's graded outlines, editing a rule's two increments, emptying
 // the grading clipboard) and the clipboard format of copied point rules.
 #pragma once
-#include "framework/GPatBaseTool.h"
+#include "framework/GPickTool.h"
 #include "platform/CTypedPtrArray.h"
 
 class GData;
 class GPattern;
 class GPoint;
 
-class GMarkBaseTool : public GPatBaseTool {
+class GMarkBaseTool : public GPickTool {
  public:
   // Clipboard format of grading copies, and the entry type of a point rule (the entry points
   // at the live record in its piece).
   static constexpr long kClipFormat = 101;
   static constexpr int kPointRuleEntry = 52;
 
-  GMarkBaseTool(GDocument* pDoc, GDesignView* pView) : GPatBaseTool(pDoc, pView) {}
+  GMarkBaseTool(GDocument* pDoc, GDesignView* pView) : GPickTool(pDoc, pView) {}
   ~GMarkBaseTool() override;
 
   int IsUsable() override { return IsPieceViewToolUsable(); }
 
  protected:
   // Regenerates the piece's graded outlines and marks the document modified (the grading
-  // data it stores has changed).
+  // data it stores has changed); the grading tools record no undo step.
   void CreateMark(GPattern* piece);
   // Opens the increments editor on the two values (kind 0 point rule, 1 line rule); on
   // confirmation every record of the document is re-evaluated and TRUE returned.

@@ -36,12 +36,12 @@ bool Contains(const CTypedPtrArray<CPtrArray, GPoint*>& points, const GPoint* po
 
 GToolPointMark::GToolPointMark(GDocument* pDoc, GDesignView* pView) : GMarkBaseTool(pDoc, pView) {}
 
-GToolPointMark::~GToolPointMark() { DeletePressPoints(); }
+GToolPointMark::~GToolPointMark() = default;
 
 void GToolPointMark::Enter() {
   if (!IsUsable()) return;
   m_pView->SetMarking(1);
-  DeletePressPoints();
+  ReleasePicks();
   m_selectedMarks.RemoveAll();
   EmptyClipBoard(m_highlighted);
   Refresh(1);
@@ -49,7 +49,7 @@ void GToolPointMark::Enter() {
 }
 
 void GToolPointMark::Exit() {
-  DeletePressPoints();
+  ReleasePicks();
   if (m_pView) m_pView->SetMarking(0);
   m_selectedMarks.RemoveAll();
   EmptyClipBoard(m_highlighted);
@@ -57,12 +57,12 @@ void GToolPointMark::Exit() {
 }
 
 int GToolPointMark::IsIdeal() {
-  return m_pressPoints.IsEmpty() && m_selectedMarks.IsEmpty() && m_highlighted.IsEmpty() ? TRUE : FALSE;
+  return m_picks.IsEmpty() && m_selectedMarks.IsEmpty() && m_highlighted.IsEmpty() ? TRUE : FALSE;
 }
 
 void GToolPointMark::OnLButtonDown(UINT nFlags, CPoint, GPoint gpt) {
   if (!IsUsable()) return;
-  if (m_state == kIdle && SelectOtherPattern(m_pressPoints.IsEmpty(), gpt)) return;
+  if (m_state == kIdle && SelectOtherPattern(m_picks.IsEmpty(), gpt)) return;
   GPattern* piece = CurrPattern();
   if (!piece) return;
   const GPoint local = ToPieceLocal(gpt);
@@ -148,7 +148,7 @@ void GToolPointMark::CopyToPoint(GPattern* piece, const GPoint& gpt) {
     CopyMark(piece, target, m_highlighted);
     CreateMark(target);
     m_selectedMarks.RemoveAll();
-    DeletePressPoints();
+    ReleasePicks();
     m_highlighted.RemoveAll();
     m_state = kIdle;
     Refresh(1);
@@ -176,9 +176,8 @@ void GToolPointMark::CopyMark(GPattern* source, GPattern* target, const CTypedPt
 }
 
 void GToolPointMark::OnLButtonUp(UINT nFlags, CPoint, GPoint) {
-  if (!IsUsable()) return;
-  GPattern* piece = CurrPattern();
-  if (!piece || m_state < 0 || m_pressPoints.GetSize() != 2) return;
+  GPattern* piece = UsablePattern();
+  if (!piece || m_state < 0 || m_picks.GetSize() != 2) return;
   if (m_state == kRotating) {
     EndRotation(piece);
   } else if (m_state == kBoxSelecting) {
@@ -188,7 +187,7 @@ void GToolPointMark::OnLButtonUp(UINT nFlags, CPoint, GPoint) {
 
 void GToolPointMark::EndRotation(GPattern* piece) {
   if (MarkPointSut* rule = RotatedRecord(piece)) rule->SetAngle(LiveAngle(*rule));
-  DeletePressPoints();
+  ReleasePicks();
   m_selectedMarks.RemoveAll();
   CreateMark(piece);
   m_state = kIdle;
@@ -210,16 +209,15 @@ void GToolPointMark::EndBox(UINT flags, GPattern* piece) {
       if (point && point->PtInRect(p0.x, p0.y, p1.x, p1.y) && !Contains(m_highlighted, point)) m_highlighted.Add(point);
     }
   }
-  DeletePressPoints();
+  ReleasePicks();
   m_state = kIdle;
   Refresh(0);
 }
 
 void GToolPointMark::OnLButtonDblClk(UINT, CPoint, GPoint) {
-  if (!IsUsable()) return;
-  GPattern* piece = CurrPattern();
+  GPattern* piece = UsablePattern();
   if (!piece) return;
-  DeletePressPoints();
+  ReleasePicks();
   m_selectedMarks.RemoveAll();
   m_state = kIdle;
   EmptyClipBoard(m_highlighted);
@@ -231,8 +229,7 @@ void GToolPointMark::OnLButtonDblClk(UINT, CPoint, GPoint) {
 }
 
 void GToolPointMark::OnRButtonDown(UINT, CPoint, GPoint gpt) {
-  if (!IsUsable()) return;
-  GPattern* piece = CurrPattern();
+  GPattern* piece = UsablePattern();
   if (!piece) return;
   if (m_state == kIdle) {
     GMarkData* data = piece->GetMakData();
@@ -261,16 +258,16 @@ void GToolPointMark::OnMouseMove(UINT, CPoint, GPoint gpt) {
   } else {
     SetIconCursor(kCursorArrow);
   }
-  if (m_pressPoints.IsEmpty()) return;
-  GPoint* last = PressPoint(m_pressPoints.GetSize() - 1);
+  if (m_picks.IsEmpty()) return;
+  GPoint* last = PressPoint(m_picks.GetSize() - 1);
   last->x = local.x;
   last->y = local.y;
   Refresh(0);
 }
 
 void GToolPointMark::Copy() {
-  GPattern* piece = CurrPattern();
-  if (!IsUsable() || !piece || !piece->GetVisible() || !IsPointGradingMode() || m_highlighted.IsEmpty()) return;
+  GPattern* piece = UsablePattern();
+  if (!piece || !piece->GetVisible() || !IsPointGradingMode() || m_highlighted.IsEmpty()) return;
   GClipBoard& clipboard = GetClipBoard();
   clipboard.OpenClipBoard();
   clipboard.EmptyData();
@@ -287,8 +284,8 @@ void GToolPointMark::Copy() {
 // The clipboard's entry is a live record: records tell the clipboard before they are
 // destroyed, so an entry always names a record that exists.
 void GToolPointMark::Paste() {
-  GPattern* piece = CurrPattern();
-  if (!IsUsable() || !piece || !ClipBoardHoldsRules()) return;
+  GPattern* piece = UsablePattern();
+  if (!piece || !ClipBoardHoldsRules()) return;
   GClipBoard& clipboard = GetClipBoard();
   clipboard.OpenClipBoard();
   unsigned long options = MarkPointSut::kPasteBoth;
@@ -340,20 +337,15 @@ MarkPointSut* GToolPointMark::RotatedRecord(GPattern* piece) const {
 
 double GToolPointMark::LiveAngle(const MarkPointSut& rule) const {
   const GPoint* p = rule.GetPoint();
-  if (!p || m_pressPoints.GetSize() != 2) return rule.GetAngle();
+  if (!p || m_picks.GetSize() != 2) return rule.GetAngle();
   return rule.GetAngle() + GMath::Angle(*p, *PressPoint(0), *PressPoint(1));
 }
 
 void GToolPointMark::StartDrag(const GPoint& local, int state) {
-  DeletePressPoints();
-  m_pressPoints.Add(new GPoint(local.x, local.y));
-  m_pressPoints.Add(new GPoint(local.x, local.y));
+  ReleasePicks();
+  m_picks.AddOwned(std::make_unique<GPoint>(local.x, local.y));
+  m_picks.AddOwned(std::make_unique<GPoint>(local.x, local.y));
   m_state = state;
-}
-
-void GToolPointMark::DeletePressPoints() {
-  for (int i = 0; i < m_pressPoints.GetSize(); ++i) delete PressPoint(i);
-  m_pressPoints.RemoveAll();
 }
 
 void GToolPointMark::HighlightOnly(GPoint* point) {
@@ -363,14 +355,14 @@ void GToolPointMark::HighlightOnly(GPoint* point) {
 
 void GToolPointMark::Abandon() {
   m_selectedMarks.RemoveAll();
-  DeletePressPoints();
+  ReleasePicks();
   m_highlighted.RemoveAll();
   m_state = kIdle;
 }
 
 void GToolPointMark::OnDraw(GDC* gdc) {
-  GPattern* piece = CurrPattern();
-  if (!IsUsable() || !piece || !piece->GetVisible()) return;
+  GPattern* piece = UsablePattern();
+  if (!piece || !piece->GetVisible()) return;
   GFeedbackScope scope(gdc, piece->GetCoordinate(), kAxisColor);
   piece->DrawMarkOutline(gdc);
   const GMarkGroup* group = piece->GetPatternMark();
@@ -399,16 +391,16 @@ void GToolPointMark::DrawStateFeedback(GDC* gdc, GPattern* piece) const {
       MarkPointSut* rule = m_selectedMarks.GetAt(i);
       if (data->IndexOf(rule) >= 0 && rule->GetPoint()) rule->GetPoint()->DrawDelete(gdc);
     }
-  } else if (m_state == kBoxSelecting && m_pressPoints.GetSize() == 2) {
+  } else if (m_state == kBoxSelecting && m_picks.GetSize() == 2) {
     const GPoint& a = *PressPoint(0);
     const GPoint& b = *PressPoint(1);
     gdc->DrawLine(a.x, a.y, b.x, a.y, 0, 0);
     gdc->DrawLine(b.x, a.y, b.x, b.y, 0, 0);
     gdc->DrawLine(b.x, b.y, a.x, b.y, 0, 0);
     gdc->DrawLine(a.x, b.y, a.x, a.y, 0, 0);
-  } else if (m_state == kCopyToPoint && m_pressPoints.GetSize() % 2 == 0) {
+  } else if (m_state == kCopyToPoint && m_picks.GetSize() % 2 == 0) {
     GFeedbackScope dotted(gdc, frame, kCopyLineColor, PS_DOT);
-    for (int k = 0; k + 1 < m_pressPoints.GetSize(); k += 2) {
+    for (int k = 0; k + 1 < m_picks.GetSize(); k += 2) {
       const GPoint& a = *PressPoint(k);
       const GPoint& b = *PressPoint(k + 1);
       gdc->DrawLine(a.x, a.y, b.x, b.y, 0, 2);

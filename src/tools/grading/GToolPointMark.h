@@ -39,7 +39,8 @@ class GToolPointMark : public GMarkBaseTool {
   void Paste() override;
 
   int GetState() const { return m_state; }
-  int GetPressPointCount() const { return m_pressPoints.GetSize(); }
+  // The pick list holds the press points of a drag (owned, in the piece's coordinates).
+  int GetPressPointCount() const { return m_picks.GetSize(); }
   const CTypedPtrArray<CPtrArray, MarkPointSut*>& GetSelectedMarks() const { return m_selectedMarks; }
   const CTypedPtrArray<CPtrArray, GPoint*>& GetHighlighted() const { return m_highlighted; }
 
@@ -64,17 +65,15 @@ class GToolPointMark : public GMarkBaseTool {
   double LiveAngle(const MarkPointSut& rule) const;
 
   void StartDrag(const GPoint& local, int state);
-  void DeletePressPoints();
   void HighlightOnly(GPoint* point);
   // Right click cancel: no selection, drag or highlight; idle.
   void Abandon();
-  GPoint* PressPoint(int i) const { return static_cast<GPoint*>(m_pressPoints.GetAt(i)); }
+  GPoint* PressPoint(int i) const { return m_picks.PointAt(i); }
 
   void DrawAxes(GDC* gdc, const MarkPointSut& rule, double angle) const;
   void DrawStateFeedback(GDC* gdc, GPattern* piece) const;
 
   int m_state = kIdle;
-  CPtrArray m_pressPoints;  // owned GPoint objects, in the piece's coordinates
   CTypedPtrArray<CPtrArray, MarkPointSut*> m_selectedMarks;
   CTypedPtrArray<CPtrArray, GPoint*> m_highlighted;
 };

@@ -70,8 +70,8 @@ void GToolMirrorPattern::OnMouseMove(UINT, CPoint, GPoint gpt) {
 }
 
 void GToolMirrorPattern::OnDraw(GDC* gdc) {
-  GPattern* piece = CurrPattern();
-  if (!IsUsable() || !piece) return;
+  GPattern* piece = UsablePattern();
+  if (!piece) return;
   GFeedbackScope scope(gdc, piece->GetCoordinate(), GFeedbackScope::kToolColor);
   if (m_picks.GetSize() == kFirstPoint) {
     const GPoint* a = m_picks.PointAt(0);

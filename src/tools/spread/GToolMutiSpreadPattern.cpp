@@ -55,8 +55,8 @@ void GToolMutiSpreadPattern::OnRButtonDown(UINT, CPoint, GPoint) {
 // Cut lines solid; consecutive cuts joined first point to first point and second to second by
 // link segments, and a cursor point that starts a new cut joined to both ends of the last one.
 void GToolMutiSpreadPattern::OnDraw(GDC* gdc) {
-  GPattern* piece = CurrPattern();
-  if (!IsUsable() || !piece || m_picks.IsEmpty()) return;
+  GPattern* piece = UsablePattern();
+  if (!piece || m_picks.IsEmpty()) return;
   const int m = m_picks.GetSize();
   auto segment = [&](int i, int j) {
     const GPoint* p = m_picks.PointAt(i);
@@ -140,9 +140,10 @@ SpreadCutArray GToolMutiSpreadPattern::CutsFromPicks(int count) const {
 
 bool GToolMutiSpreadPattern::PlaceCuts(GOutlineList& list, SpreadCutArray& cuts) {
   for (SpreadCutSut& cut : cuts) {
-    cut.firstKind = InsertIntoOutline(list, cut.first);
-    cut.secondKind = InsertIntoOutline(list, cut.second);
-    if (cut.firstKind < 0 || cut.secondKind < 0) return false;
+    const std::vector<GOutlinePlace> places = PlaceInOutline(list, {cut.first, cut.second});
+    if (places.empty()) return false;
+    cut.firstKind = places[0].kind;
+    cut.secondKind = places[1].kind;
   }
   return StorePositions(list, cuts) && GSpreadRegions::RotateOutlineToFixedVertex(list, cuts) &&
          StorePositions(list, cuts);
