@@ -20,31 +20,44 @@ GScriptPlayer::GScriptPlayer(GHostSession& session, std::filesystem::path output
     : m_session(session), m_outputFolder(std::move(outputFolder)), m_anyPath(anyPath) {}
 
 bool GScriptPlayer::Play(const GEventScript& script, std::string& error) {
-  m_unexpectedSeen = m_session.Dialogs().GetUnexpected().size();
+  GScriptedDialogs& dialogs = m_session.Dialogs();
+  m_unexpectedSeen = dialogs.GetUnexpected().size();
+  m_refusedSeen = dialogs.GetRefused().size();
   for (const GScriptEvent& event : script.events) {
     std::string message;
-    const bool ok = PlayEvent(script, event, message) && CheckDialogs(message);
+    int line = event.line;
+    const bool ok = PlayEvent(script, event, message) && CheckDialogs(event.line, line, message);
     m_session.RepaintIfAsked();
     if (!ok) {
-      error = script.Where(event.line, message);
+      error = script.Where(line, message);
       return false;
     }
   }
-  if (!m_answerLines.empty()) {
-    error = script.Where(m_answerLines.front(), "no dialog asked for this answer");
+  if (dialogs.HasPendingAnswers()) {
+    error = script.Where(dialogs.NextAnswerLine(), "no dialog asked for this answer");
     return false;
   }
   return true;
 }
 
-bool GScriptPlayer::CheckDialogs(std::string& error) {
+bool GScriptPlayer::CheckDialogs(int eventLine, int& line, std::string& error) {
   GScriptedDialogs& dialogs = m_session.Dialogs();
-  while (m_answerLines.size() > dialogs.PendingAnswers()) m_answerLines.pop_front();
   const auto& unexpected = dialogs.GetUnexpected();
-  if (unexpected.size() == m_unexpectedSeen) return true;
-  error = "dialog with no answer queued (" + unexpected[m_unexpectedSeen] + ")";
-  m_unexpectedSeen = unexpected.size();
-  return false;
+  if (unexpected.size() != m_unexpectedSeen) {
+    error = "dialog with no answer queued (" + unexpected[m_unexpectedSeen] + ")";
+    m_unexpectedSeen = unexpected.size();
+    return false;
+  }
+  const auto& refused = dialogs.GetRefused();
+  if (refused.size() != m_refusedSeen) {
+    const GScriptedDialogs::Refusal& refusal = refused[m_refusedSeen];
+    m_refusedSeen = refused.size();
+    if (refusal.line > 0) line = refusal.line;
+    error = "answer \"" + refusal.answer + "\" refused by the dialog (" + refusal.dialog + "): " + refusal.reason +
+            " (the dialog opened at line " + std::to_string(eventLine) + ")";
+    return false;
+  }
+  return true;
 }
 
 bool GScriptPlayer::PlayEvent(const GEventScript& script, const GScriptEvent& event, std::string& error) {
@@ -61,8 +74,7 @@ bool GScriptPlayer::PlayEvent(const GEventScript& script, const GScriptEvent& ev
     case Kind::KeyDown:
     case Kind::KeyUp: return PlayKey(event, error);
     case Kind::Answer:
-      m_session.Dialogs().Queue(event.name);
-      m_answerLines.push_back(event.line);
+      m_session.Dialogs().Queue(event.name, event.line);
       return true;
     case Kind::Setting:
       (event.name == "AutoPly" ? GetSysSetting()->AutoPly : GetSysSetting()->AutoCorrectPleat) =

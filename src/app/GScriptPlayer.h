@@ -2,9 +2,9 @@
 // to the active tool (each with its device point and its global point), dialog answers,
 // settings, view changes, drawings, saves, undo, redo and expectations. The first event
 // that fails stops the script with an error naming its line; so does a dialog the script
-// did not answer, and an answer no dialog asked for.
+// did not answer, an answer the dialog could not use (at the answer's line), and an answer
+// no dialog asked for.
 #pragma once
-#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,13 +36,14 @@ class GScriptPlayer {
   bool SelectPiece(const std::string& name, std::string& error);
   // The file a draw or save event names; false when it lies outside the output folder.
   bool OutputPath(const std::string& name, std::string& path, std::string& error) const;
-  // After an event: fails on a dialog opened with nothing queued; forgets used answers.
-  bool CheckDialogs(std::string& error);
+  // After the event of `eventLine`: fails on a dialog opened with nothing queued, and on an
+  // answer a dialog refused (`line` becomes the answer's line).
+  bool CheckDialogs(int eventLine, int& line, std::string& error);
 
   GHostSession& m_session;
   std::filesystem::path m_outputFolder;
   bool m_anyPath;
   std::vector<std::string> m_written;
-  std::deque<int> m_answerLines;  // the script lines of the answers still queued
   size_t m_unexpectedSeen = 0;
+  size_t m_refusedSeen = 0;
 };

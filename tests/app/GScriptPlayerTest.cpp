@@ -131,6 +131,20 @@ TEST_F(ScriptPlayerTest, AnUnansweredDialogFailsTheScriptAtItsLine) {
   EXPECT_EQ(Log().find("dialog 0;"), Log().rfind("dialog 0;"));
 }
 
+// An answer the dialog cannot use fails the script at the answer's line, naming the answer;
+// the tool saw the dialog cancelled.
+TEST_F(ScriptPlayerTest, AnAnswerTheDialogRefusesFailsAtItsLine) {
+  for (const char* answer : {"abc", "1/0", "0/0", "1e400", "sqrt(-1)", "1+", "2e9"}) {
+    RecorderTool::Log().str("");
+    EXPECT_FALSE(Play(std::string("tool test-recorder\nanswer \"") + answer + "\"\n\nkey D\nkey A")) << answer;
+    const std::string expected = std::string("t.vxs:2: answer \"") + answer + "\" refused by the dialog (value: width): ";
+    EXPECT_EQ(error.substr(0, expected.size()), expected) << error;
+    EXPECT_NE(error.find("(the dialog opened at line 4)"), std::string::npos) << error;
+    EXPECT_NE(Log().find("dialog 0;"), std::string::npos) << answer;
+    EXPECT_EQ(Log().find("kd 65"), std::string::npos) << "the script went on after the refusal: " << answer;
+  }
+}
+
 TEST_F(ScriptPlayerTest, AnAnswerNoDialogAskedForFailsAtItsLine) {
   EXPECT_FALSE(Play("tool test-recorder\nanswer 1\nkey D\nanswer 2\nkey A"));
   EXPECT_EQ(error, "t.vxs:4: no dialog asked for this answer");

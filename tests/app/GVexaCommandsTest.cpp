@@ -68,6 +68,17 @@ TEST(VexaCommandsTest, AFailingScriptNamesItsLineAndSavesNothing) {
   EXPECT_FALSE(std::filesystem::exists(result));
 }
 
+TEST(VexaCommandsTest, ARefusedDialogAnswerFailsTheRunAndSavesNothing) {
+  TempFolder folder;
+  const std::string script = folder.Write(
+      "spread.vxs", "tool multi-spread\npiece Skirt\nclick m1\nclick w1\nanswer 1/0\nrclick 0,0\nexpect pieces 4\n");
+  const std::string result = folder.Path("result.vxd");
+  std::string out, err;
+  EXPECT_EQ(CommandLine({"run", script.c_str(), "--out", result.c_str()}, out, err), 1);
+  EXPECT_EQ(err.rfind("vexa run: " + script + ":5: answer \"1/0\" refused by the dialog (value: ", 0), 0u) << err;
+  EXPECT_FALSE(std::filesystem::exists(result));
+}
+
 TEST(VexaCommandsTest, UnreadableInputsAreErrorsThatNameTheFile) {
   TempFolder folder;
   const std::string missing = folder.Path("missing.vxd");

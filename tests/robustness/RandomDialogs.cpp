@@ -6,6 +6,13 @@ std::vector<std::string> RandomDialogs::TakeAnswers() {
   return answers;
 }
 
+int RandomDialogs::Show(const GDialogRequest& request) {
+  const size_t refused = GetRefused().size();
+  const int result = GScriptedDialogs::Show(request);
+  if (GetRefused().size() != refused) m_given.back() = "cancel";
+  return result;
+}
+
 bool RandomDialogs::Next(const std::string& dialog, std::string& answer) {
   static const char* const kValues[] = {"ok", "ok", "ok", "cancel", "0", "-5", "1e9", "3.5", "12"};
   static const char* const kQuestions[] = {"yes", "yes", "no", "ok", "cancel"};

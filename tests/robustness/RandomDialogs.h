@@ -10,8 +10,11 @@
 class RandomDialogs : public GScriptedDialogs {
  public:
   explicit RandomDialogs(std::mt19937_64& random) : m_random(random) {}
-  // The answers given since the last call, in order.
+  // The answers given since the last call, in order; one its dialog refused is given as
+  // "cancel", which is what the tool saw, so that the replay script plays in the host.
   std::vector<std::string> TakeAnswers();
+
+  int Show(const GDialogRequest& request) override;
 
  protected:
   bool Next(const std::string& dialog, std::string& answer) override;

@@ -13,6 +13,8 @@ ToolFixture::ToolFixture() {
 ToolFixture::~ToolFixture() {
   EXPECT_TRUE(dialogs.GetUnexpected().empty()) << "a dialog opened that the test did not answer: "
                                                << dialogs.GetUnexpected().front();
+  EXPECT_TRUE(dialogs.GetRefused().empty()) << "a dialog refused the answer \"" << dialogs.GetRefused().front().answer
+                                            << "\": " << dialogs.GetRefused().front().reason;
   GApplicationState::Reset();
 }
 
@@ -63,6 +65,13 @@ void ToolFixture::PressLocal(GTool& tool, double lx, double ly, UINT flags) {
 
 void ToolFixture::ReleaseLocal(GTool& tool, double lx, double ly, UINT flags) {
   events.Release(tool, Global(lx, ly), flags);
+}
+
+std::vector<std::string> ToolFixture::TakeRefusedAnswers() {
+  std::vector<std::string> answers;
+  for (const GScriptedDialogs::Refusal& refusal : dialogs.GetRefused()) answers.push_back(refusal.answer);
+  dialogs.ClearLog();
+  return answers;
 }
 
 int ToolFixture::PieceCount() const { return static_cast<int>(doc.GetTopLayer()->GetPatterns().size()); }

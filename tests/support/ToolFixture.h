@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/dialogs/GScriptedDialogs.h"
 #include "host/document/GDesignView.h"
@@ -39,6 +40,10 @@ class ToolFixture : public testing::Test {
   // The left button alone, for drags: down with MK_LBUTTON, moves carry it until the release.
   void PressLocal(GTool& tool, double lx, double ly, UINT flags = 0);
   void ReleaseLocal(GTool& tool, double lx, double ly, UINT flags = 0);
+
+  // The answers the dialogs refused, in order; the dialog log is emptied (a test that gives bad
+  // answers on purpose checks them here, as the fixture fails on refusals left at its end).
+  std::vector<std::string> TakeRefusedAnswers();
 
   // The pieces of the top layer, in order.
   int PieceCount() const;

@@ -1,32 +1,34 @@
 #include "host/dialogs/GPatternInfoAnswer.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "host/dialogs/GAnswerFields.h"
 #include "host/document/GPattern.h"
 
-namespace {
-bool ParseNumber(const std::string& text, double& value) {
-  char* end = nullptr;
-  value = std::strtod(text.c_str(), &end);
-  return !text.empty() && *end == '\0' && std::isfinite(value);
-}
-}  // namespace
-
-bool GPatternInfoAnswer::Apply(const std::string& answer, GPattern& piece) {
+bool GPatternInfoAnswer::Apply(const std::string& answer, GPattern& piece, std::string& reason) {
   std::vector<GAnswerFields::Field> fields;
-  if (!GAnswerFields::Split(answer, fields)) return false;
+  if (!GAnswerFields::Split(answer, fields)) {
+    reason = "fields name=NAME;grain=DEGREES expected";
+    return false;
+  }
   CString name = piece.GetName();
   double grain = piece.GetSiLiu().GetAngle(piece);
   bool turnGrain = false;
   for (const auto& [key, value] : fields) {
-    if (key == "name" && !value.empty()) {
+    if (key == "name") {
+      if (value.empty()) {
+        reason = "an empty name";
+        return false;
+      }
       name = CString(value);
-    } else if (key == "grain" && ParseNumber(value, grain)) {
+    } else if (key == "grain") {
+      if (!GAnswerFields::Number(value, grain, reason)) {
+        reason = "grain: " + reason;
+        return false;
+      }
       turnGrain = true;
     } else {
+      reason = "unknown field \"" + key + "\"";
       return false;
     }
   }

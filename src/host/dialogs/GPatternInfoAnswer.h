@@ -8,7 +8,7 @@ class GPattern;
 
 class GPatternInfoAnswer {
  public:
-  // Applies the fields to the piece; false, with the piece unchanged, when a field is
-  // unknown, the name empty or the direction not a finite number.
-  static bool Apply(const std::string& answer, GPattern& piece);
+  // Applies the fields to the piece; false with the reason, and the piece unchanged, when a
+  // field is unknown, the name empty or the direction not a number (GAnswerFields::Number).
+  static bool Apply(const std::string& answer, GPattern& piece, std::string& reason);
 };

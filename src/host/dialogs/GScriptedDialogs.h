@@ -1,11 +1,10 @@
 // A dialog service that answers from a queue, filled by a test or an event script. Each
 // answer is a text: "cancel" refuses the dialog; "ok" confirms it with its initial values;
-// "yes" and "no" answer questions; anything else is typed into a value dialog (a number or a
-// formula; the value editor showing two values and the grading increments editor take two,
-// "X;Y" or "X Y", the value editor also one for its first value alone; the grading copy dialog
-// its option word and factor, "OPTIONS FACTOR" or "OPTIONS"). A dialog with no answer queued
-// is an error that the caller can read (and, in batch mode, is confirmed with its initial
-// values instead).
+// anything else is typed into the dialog and parsed by it (GDialogService names each
+// dialog's parser): a value, two values, named fields, "yes" or "no" to a question. An answer
+// the dialog cannot use refuses the dialog and is logged with the reason; a dialog with no
+// answer queued is logged as unexpected (and, in batch mode, confirmed with its initial
+// values instead). The caller reads both logs.
 #pragma once
 #include <deque>
 #include <string>
@@ -15,41 +14,47 @@
 
 class GScriptedDialogs : public GDialogService {
  public:
+  // An answer the dialog could not use.
+  struct Refusal {
+    std::string dialog;  // the dialog's title
+    std::string answer;
+    std::string reason;
+    int line = 0;  // as queued
+  };
+
   explicit GScriptedDialogs(bool batchDefault = false) : m_batchDefault(batchDefault) {}
 
-  void Queue(const std::string& answer) { m_answers.push_back(answer); }
+  // `line` is kept with the answer for messages (the script line that gave it).
+  void Queue(const std::string& answer, int line = 0) { m_answers.push_back({answer, line}); }
   bool HasPendingAnswers() const { return !m_answers.empty(); }
   size_t PendingAnswers() const { return m_answers.size(); }
+  // The line the next queued answer was given with (0 when none is queued).
+  int NextAnswerLine() const { return m_answers.empty() ? 0 : m_answers.front().line; }
   void Clear() { m_answers.clear(); }
   // Dialogs that were opened with nothing queued, as "kind: text".
   const std::vector<std::string>& GetUnexpected() const { return m_unexpected; }
+  // Answers refused by their dialogs, in order.
+  const std::vector<Refusal>& GetRefused() const { return m_refused; }
   // Every dialog opened, in order, as "kind: text".
   const std::vector<std::string>& GetOpened() const { return m_opened; }
   void ClearLog();
 
-  int EditData(GLayer* layer, GData* value, GData* other) override;
-  int MessageBox(const CString& text, const CString& caption, UINT type) override;
-  int FormulaNoEqualList(GData* first, GData* second, int kind) override;
-  int SewOutPCpyDlg(unsigned long& options, double& factor) override;
-  // Seam dialog answers: GSewAnswer; piece information answers: GPatternInfoAnswer.
-  int LineSew(GSewOutline* sew, const SewInfoSut* current, int option, SewInfoSut& result) override;
-  int PatternInfo(GPattern* pattern) override;
-  int MutiShunt(GDocument* document) override;
-  int MeasureTable(GLayer* top, int markMode, int rows) override;
-  int Formular(GLayer* top, const CString& identifier) override;
-  // Answer "DX DY; DX DY; ..." with one pair per row, or "ok" to keep the rows.
-  int XYDataInput(std::vector<std::pair<double, double>>& rows) override;
+  int Show(const GDialogRequest& request) override;
 
  protected:
   // The next answer, or false (and the dialog is logged as unexpected) when none is queued.
   virtual bool Next(const std::string& dialog, std::string& answer);
-  bool IsBatchDefault() const { return m_batchDefault; }
-  // A dialog that is only confirmed or refused: IDOK or IDCANCEL.
-  int Confirm(const std::string& dialog);
 
  private:
+  struct Answer {
+    std::string text;
+    int line;
+  };
+
   bool m_batchDefault;
-  std::deque<std::string> m_answers;
+  std::deque<Answer> m_answers;
+  int m_lastLine = 0;  // of the answer Next gave last
   std::vector<std::string> m_unexpected;
+  std::vector<Refusal> m_refused;
   std::vector<std::string> m_opened;
 };

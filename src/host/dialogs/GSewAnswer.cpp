@@ -20,35 +20,51 @@ void SetExtra(SewInfoSut& info, bool end, const std::string& extra) {
 }
 }  // namespace
 
-bool GSewAnswer::Apply(const std::string& answer, const GDataResolver* resolver, SewInfoSut& info) {
+bool GSewAnswer::Apply(const std::string& answer, const GDataResolver* resolver, SewInfoSut& info,
+                       std::string& reason) {
   std::vector<GAnswerFields::Field> fields;
-  if (!GAnswerFields::Split(answer, fields)) return false;
+  if (!GAnswerFields::Split(answer, fields)) {
+    reason = "fields key=value expected";
+    return false;
+  }
   SewInfoSut answered = info;
   for (const auto& [key, value] : fields) {
-    if (!ApplyField(key, value, resolver, answered)) return false;
+    if (!ApplyField(key, value, resolver, answered, reason)) return false;
   }
   info = answered;
   return true;
 }
 
 bool GSewAnswer::ApplyField(const std::string& key, const std::string& value, const GDataResolver* resolver,
-                            SewInfoSut& info) {
+                            SewInfoSut& info, std::string& reason) {
   const bool both = key == "width" || key == "extra";
   const bool atStart = both || key == "start" || key == "startWidth" || key == "startExtra";
   const bool atEnd = both || key == "end" || key == "endWidth" || key == "endExtra";
   if (key == "straight") {
-    if (value != "0" && value != "1") return false;
+    if (value != "0" && value != "1") {
+      reason = "straight takes 0 or 1";
+      return false;
+    }
     info.SetOption(value == "1" ? 1 : 0);
     return true;
   }
   if (key == "start" || key == "end") {
     const int type = SewInfoSut::TypeFromName(value.c_str());
-    if (type < 0) return false;
+    if (type < 0) {
+      reason = key + " takes plain, square, fold or cut";
+      return false;
+    }
     info.SetEnd(atEnd, type, info.GetWidth(atEnd), info.GetExtra(atEnd));
     return true;
   }
-  if (!atStart && !atEnd) return false;
-  if (!IsLength(value, resolver)) return false;
+  if (!atStart && !atEnd) {
+    reason = "unknown field \"" + key + "\"";
+    return false;
+  }
+  if (!IsLength(value, resolver)) {
+    reason = key + ": not a length from 0 to " + std::to_string(static_cast<int>(SewInfoSut::kMaxLength));
+    return false;
+  }
   const bool width = key == "width" || key == "startWidth" || key == "endWidth";
   for (bool end : {false, true}) {
     if (end ? !atEnd : !atStart) continue;

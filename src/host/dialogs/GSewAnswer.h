@@ -11,11 +11,12 @@ class SewInfoSut;
 
 class GSewAnswer {
  public:
-  // Applies the fields to `info`; false, with `info` unchanged, when a field is unknown or its
-  // value is refused (a text that gives no length from 0 to SewInfoSut::kMaxLength).
-  static bool Apply(const std::string& answer, const GDataResolver* resolver, SewInfoSut& info);
+  // Applies the fields to `info`; false with the reason, and `info` unchanged, when a field is
+  // unknown or its value is refused (a text that gives no length from 0 to
+  // SewInfoSut::kMaxLength).
+  static bool Apply(const std::string& answer, const GDataResolver* resolver, SewInfoSut& info, std::string& reason);
 
  private:
   static bool ApplyField(const std::string& key, const std::string& value, const GDataResolver* resolver,
-                         SewInfoSut& info);
+                         SewInfoSut& info, std::string& reason);
 };

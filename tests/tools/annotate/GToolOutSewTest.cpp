@@ -158,6 +158,7 @@ TEST_F(SeamToolTest, CancelledOrRefusedDialogChangesNothing) {
   }
   EXPECT_EQ(GetUndoManage()->GetUndoCount(), undoSteps);
   EXPECT_EQ(dialogs.GetOpened().size(), 4u);
+  EXPECT_EQ(TakeRefusedAnswers(), (std::vector<std::string>{"width=-1", "width=2;end=zigzag", "thickness=2"}));
 }
 
 TEST_F(SeamToolTest, GrainLineOfASewnPieceIsDraggedWhileTheButtonIsHeld) {

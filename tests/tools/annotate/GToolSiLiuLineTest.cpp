@@ -165,6 +165,7 @@ TEST_F(GrainLineTest, InformationDialogEditsNameAndGrainDirection) {
     EXPECT_POINT_NEAR(GrainEnd(), end, 1e-12);
   }
   EXPECT_EQ(GetUndoManage()->GetUndoCount(), undoSteps);
+  EXPECT_EQ(TakeRefusedAnswers(), (std::vector<std::string>{"grain=steep", "colour=red"}));
 }
 
 TEST_F(GrainLineTest, DoubleClickWithoutCurrentPieceOpensNoDialog) {
