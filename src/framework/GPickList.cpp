@@ -29,6 +29,17 @@ GObject* GPickList::BeforeCursor() const {
   return at > 0 ? GetAt(at - 1) : nullptr;
 }
 
+void GPickList::StartWith(GObject* first, const GPoint& at) {
+  AddPicked(first);
+  AddCursor(at.x, at.y);
+}
+
+bool GPickList::InsertNextBeforeCursor(GObject* pick) {
+  if (pick == BeforeCursor()) return false;
+  InsertBeforeCursor(pick);
+  return true;
+}
+
 void GPickList::ReplaceCursor(GObject* object) {
   const int at = CursorIndex();
   if (at < 0) return;

@@ -49,6 +49,11 @@ class GPickList {
   const GPoint& Cursor() const { return *m_cursor; }
   // The entry just before the cursor, or null.
   GObject* BeforeCursor() const;
+  // A sequence's start: the first pick, then the cursor point at `at`.
+  void StartWith(GObject* first, const GPoint& at);
+  // The next pick, inserted before the cursor; false (nothing inserted) when it repeats the
+  // pick before.
+  bool InsertNextBeforeCursor(GObject* pick);
   // The cursor's entry becomes the borrowed object and the cursor goes (a path closing on its
   // first point).
   void ReplaceCursor(GObject* object);

@@ -23,14 +23,11 @@ void GToolTransPattern::OnLButtonDown(UINT, CPoint, GPoint gpt) {
   const int size = m_picks.GetSize();
   if (!hit || size >= kNewPosition) return;
   if (size == kIdle) {
-    const GPoint local = ToPieceLocal(gpt);
-    m_picks.AddPicked(hit);
-    m_picks.AddCursor(local.x, local.y);
+    m_picks.StartWith(hit, ToPieceLocal(gpt));
     Refresh(0);
     return;
   }
-  if (hit == m_picks.BeforeCursor()) return;  // the same point as the pick before
-  m_picks.InsertBeforeCursor(hit);
+  if (!m_picks.InsertNextBeforeCursor(hit)) return;  // the same point as the pick before
   if (m_picks.GetSize() < kNewPosition) {
     Refresh(0);
     return;

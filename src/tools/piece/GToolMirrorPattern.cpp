@@ -32,8 +32,7 @@ void GToolMirrorPattern::OnLButtonDown(UINT, CPoint, GPoint gpt) {
 void GToolMirrorPattern::PickFirstPoint(const GPoint& gpt, const GPoint& local) {
   GPoint* a = FindPiecePoint(gpt, true);
   if (!a) return;
-  m_picks.AddPicked(a);
-  m_picks.AddCursor(local.x, local.y);
+  m_picks.StartWith(a, local);
   Refresh(0);
 }
 

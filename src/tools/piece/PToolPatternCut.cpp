@@ -108,9 +108,7 @@ void PToolPatternCut::OnLButtonDown(UINT, CPoint, GPoint gpt) {
 void PToolPatternCut::StartPath(const GPoint& gpt) {
   GObject* hit = WorkLayer()->FindObject(ViewGDC(), gpt.x, gpt.y, GKind::Point, nullptr, nullptr);
   if (!hit || !hit->Is<GPoint>()) return;
-  const GPoint local = LocalPoint(gpt);
-  m_picks.AddPicked(hit);
-  m_picks.AddCursor(local.x, local.y);
+  m_picks.StartWith(hit, LocalPoint(gpt));
   Refresh(0);
 }
 

@@ -32,17 +32,11 @@ void GToolMutiSpreadPattern::OnLButtonDown(UINT, CPoint, GPoint gpt) {
   if (!BeginClick(gpt)) return;
   GPoint* hit = FindPiecePoint(gpt, false);
   if (m_picks.IsEmpty()) {
-    if (hit) {
-      const GPoint local = ToPieceLocal(gpt);
-      m_picks.AddPicked(hit);
-      m_picks.AddCursor(local.x, local.y);
-    }
+    if (hit) m_picks.StartWith(hit, ToPieceLocal(gpt));
     Refresh(0);
-    return;
+  } else if (hit && m_picks.InsertNextBeforeCursor(hit)) {
+    Refresh(0);
   }
-  if (!hit || m_picks.BeforeCursor() == hit) return;
-  m_picks.InsertBeforeCursor(hit);
-  Refresh(0);
 }
 
 void GToolMutiSpreadPattern::OnMouseMove(UINT, CPoint, GPoint gpt) { TrackCursor(gpt, GKind::Point); }
