@@ -45,6 +45,8 @@ const std::map<std::string, CommandForm>& Commands() {
       {"paste", {C::Paste, 0, ""}},
       {"new-group", {C::NewGroup, 1, "a group name"}},
       {"select-group", {C::SelectGroup, 1, "a group name"}},
+      {"copy-piece", {C::CopyPiece, 0, ""}},
+      {"mirror-copy", {C::MirrorCopy, 0, ""}},
   };
   return commands;
 }
@@ -260,7 +262,9 @@ bool GEventScriptParser::ParseCommand(const Tokens& tokens, GScriptEvent& event,
     case GScriptCommand::NewGroup:
     case GScriptCommand::SelectGroup:
     case GScriptCommand::Copy:
-    case GScriptCommand::Paste: break;
+    case GScriptCommand::Paste:
+    case GScriptCommand::CopyPiece:
+    case GScriptCommand::MirrorCopy: break;
   }
   if (!ok) error = Quote(keyword) + " needs " + usage;
   return ok;

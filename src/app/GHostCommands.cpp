@@ -11,6 +11,7 @@
 #include "host/objects/GData.h"
 #include "host/objects/GPoint.h"
 #include "host/objects/GSource.h"
+#include "tools/piece/PToolPatternCut.h"
 
 namespace {
 std::string Quote(const std::string& s) { return GQuoted::Of(s); }
@@ -47,6 +48,8 @@ bool GHostCommands::Run(GHostSession& session, const GScriptEvent& event, std::s
     case GScriptCommand::Paste: return session.Paste(error);
     case GScriptCommand::NewGroup: return NewGroup(session, event, error);
     case GScriptCommand::SelectGroup: return SelectGroup(session, event, error);
+    case GScriptCommand::CopyPiece: return CopyCurrentPiece(session, false, error);
+    case GScriptCommand::MirrorCopy: return CopyCurrentPiece(session, true, error);
   }
   return false;
 }
@@ -196,4 +199,22 @@ bool GHostCommands::SelectGroup(GHostSession& session, const GScriptEvent& event
   }
   top.SetSelPatternGroup(group);
   return true;
+}
+
+bool GHostCommands::CopyCurrentPiece(GHostSession& session, bool mirrored, std::string& error) {
+  GDocument& document = session.Document();
+  GPattern* piece = document.GetCurrPattern();
+  if (!piece) {
+    error = "no current piece to copy (choose one with \"piece NAME\")";
+    return false;
+  }
+  return session.MenuCommand(
+      [&](std::string& message) {
+        GLayer* top = document.GetTopLayer();
+        GPattern* copy = mirrored ? PToolPatternCut::MirrorPattern(&document, top, piece, nullptr)
+                                  : PToolPatternCut::CopyPattern(&document, top, piece);
+        if (!copy) message = "piece " + Quote(piece->GetName().str()) + " has no outline to copy";
+        return copy != nullptr;
+      },
+      error);
 }

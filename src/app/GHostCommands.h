@@ -29,6 +29,9 @@ class GHostCommands {
   static bool RotatePiece(GHostSession& session, const GScriptEvent& event, std::string& error);
   static bool NewGroup(GHostSession& session, const GScriptEvent& event, std::string& error);
   static bool SelectGroup(GHostSession& session, const GScriptEvent& event, std::string& error);
+  // The copy commands on the current piece: its associated copy, or its symmetric copy in the
+  // vertical line through its outline's first point. Each records its own undo step.
+  static bool CopyCurrentPiece(GHostSession& session, bool mirrored, std::string& error);
   // Changes the named piece's frame as one edit.
   static bool ChangeFrame(GHostSession& session, const std::string& pieceName, std::string& error,
                           const std::function<void(const GPattern&, GCoordinate&)>& change);

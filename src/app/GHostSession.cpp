@@ -112,22 +112,26 @@ bool GHostSession::Redo(std::string& error) {
 }
 
 bool GHostSession::Edit(const std::function<bool(std::string&)>& change, std::string& error) {
-  bool changed = false;
-  std::string message;
-  const bool restarted = ChangeUnderTool(
-      [&] {
-        changed = change(message);
-        if (!changed) return;
+  return MenuCommand(
+      [&](std::string& message) {
+        if (!change(message)) return false;
         m_document.AutoCreateAll();
         for (GPattern* piece : m_document.GetTopLayer()->GetPatterns()) {
           if (piece->GetPatternMark()) piece->CreateMark();
         }
         m_document.SetModifiedFlag(1);
         GetUndoManage()->CheckPoint();
+        return true;
       },
       error);
-  if (!changed) error = message;
-  return changed && restarted;
+}
+
+bool GHostSession::MenuCommand(const std::function<bool(std::string&)>& command, std::string& error) {
+  bool done = false;
+  std::string message;
+  const bool restarted = ChangeUnderTool([&] { done = command(message); }, error);
+  if (!done) error = message;
+  return done && restarted;
 }
 
 bool GHostSession::Copy(std::string& error) { return Clipboard(false, error); }

@@ -64,6 +64,10 @@ class GHostSession {
   // nests are regenerated, the document is marked modified and an undo step is recorded;
   // when it fails (false with a message) it must have left the document as it was.
   bool Edit(const std::function<bool(std::string&)>& change, std::string& error);
+  // A menu command that evaluates and records its undo step itself (the copy commands on a
+  // piece), with the active tool ended before and started again after; false with the
+  // command's message when it made nothing.
+  bool MenuCommand(const std::function<bool(std::string&)>& command, std::string& error);
   // The Copy and Paste commands of the Edit menu, routed to the active tool; false when there
   // is no tool or it has nothing to copy or paste.
   bool Copy(std::string& error);

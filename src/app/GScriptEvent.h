@@ -47,6 +47,8 @@ enum class GScriptCommand {
   Paste,
   NewGroup,     // subject: the new fabric group's name
   SelectGroup,  // subject: the fabric group chosen for pieces that join one
+  CopyPiece,    // the current piece's associated copy, beside it
+  MirrorCopy,   // the current piece's symmetric copy, beside it
 };
 
 struct GScriptEvent {

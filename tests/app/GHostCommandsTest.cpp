@@ -183,3 +183,38 @@ TEST_F(HostCommandsTest, ClipboardCommandsAndKeysGoToTheActiveTool) {
   ASSERT_TRUE(Play("key v ctrl\ncommand copy\ncommand paste\nkey c ctrl\nkeydown ctrl\nkey v\nkeyup ctrl\nkey v")) << error;
   EXPECT_EQ(ClipboardTool::Log().str(), "kd 17;copy;paste;kd 17;copy;kd 17;paste;kd 86;");
 }
+
+TEST_F(HostCommandsTest, CopyCommandsMakeTheirPieceInOneUndoStepEach) {
+  const int before = UndoCount();
+  ASSERT_TRUE(Play("tool cut\npiece Skirt\ncommand copy-piece\nexpect piece 复制\ncommand mirror-copy\n"
+                   "expect piece 对称\nexpect pieces 5\nexpect current Skirt"))
+      << error;
+  EXPECT_EQ(UndoCount(), before + 2);
+  EXPECT_EQ(session.ToolName(), "cut");  // the active tool goes on
+  ASSERT_TRUE(Play("undo\nexpect pieces 4\nundo\nexpect pieces 3")) << error;
+}
+
+TEST_F(HostCommandsTest, CopyCommandsWithoutAPieceToCopyChangeNothing) {
+  auto* bare = new GPattern(session.Document().GetTopLayer());
+  bare->SetName("bare");
+  session.Document().GetTopLayer()->AddPattern(bare);
+  const int undoCount = UndoCount();
+  struct Case {
+    GPattern* current;
+    const char* line;
+    const char* error;
+  };
+  const Case cases[] = {
+      {nullptr, "command copy-piece", "t.vxs:1: no current piece to copy"},
+      {bare, "command mirror-copy", "t.vxs:1: piece \"bare\" has no outline to copy"},
+      {bare, "command copy-piece now", "t.vxs:1: \"command copy-piece\": unexpected \"now\""},
+  };
+  for (const Case& c : cases) {
+    session.Document().SetCurrPattern(c.current, 2);
+    const auto before = Snapshot();
+    EXPECT_FALSE(Play(c.line)) << c.line;
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.line << "\n  gave: " << error;
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(UndoCount(), undoCount);
+  }
+}
