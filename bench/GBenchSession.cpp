@@ -43,8 +43,5 @@ void GBenchSession::RightClickLocal(GTool& tool, double lx, double ly) {
 }
 
 void GBenchSession::DoubleClickLocal(GTool& tool, double lx, double ly) {
-  ClickLocal(tool, lx, ly);
-  const GPoint g = Global(lx, ly);
-  tool.OnLButtonDblClk(MK_LBUTTON, Device(g.x, g.y), g);
-  tool.OnLButtonUp(0, Device(g.x, g.y), g);
+  m_events.DoubleClick(tool, m_events.FromCurrentPiece(lx, ly));
 }

@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <sstream>
 
+#include "RandomDialogs.h"
 #include "RobustnessRun.h"
 #include "app/GVexaCommands.h"
 #include "framework/GToolRegistry.h"
@@ -70,5 +72,20 @@ TEST(RobustnessTest, ReplayScriptsPlayInTheHost) {
     const int status = GVexaCommands::Run(options, out, err);
     EXPECT_EQ(status, 0) << err.str();
   }
+}
+}  // namespace
+
+namespace {
+// A random answer its dialog refuses is what the tool saw, a cancel, in the replay script, so
+// that the replay plays in the host (where a refused answer is a script error).
+TEST(RobustnessTest, RefusedRandomAnswersReplayAsCancel) {
+  std::mt19937_64 random(5);
+  RandomDialogs dialogs(random);
+  constexpr int kDialogs = 40;
+  for (int i = 0; i < kDialogs; ++i) dialogs.MutiShunt(nullptr);  // takes ok or cancel only
+  const std::vector<std::string> answers = dialogs.TakeAnswers();
+  ASSERT_EQ(answers.size(), static_cast<size_t>(kDialogs));
+  for (const std::string& answer : answers) EXPECT_TRUE(answer == "ok" || answer == "cancel") << answer;
+  EXPECT_FALSE(dialogs.GetRefused().empty()) << "no random answer was refused";
 }
 }  // namespace
