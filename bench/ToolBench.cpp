@@ -1,13 +1,17 @@
 // The tools from events: one complete command of each tool (picks, the new piece and the
-// evaluation; the undo step is measured on its own in StorageBench), and a mouse move of the mirror tool between its two axis
+// evaluation; the undo step is measured on its own in StorageBench), the host's copy commands,
+// the delete tool's preview click, and a mouse move of the mirror tool between its two axis
 // picks (hit test, cursor, rubber band drawn).
 #include <benchmark/benchmark.h>
 
 #include "BenchSizes.h"
 #include "GSyntheticPattern.h"
 #include "framework/GToolRegistry.h"
+#include "host/document/GLayer.h"
 #include "host/document/GPattern.h"
 #include "host/toolbase/GTool.h"
+#include "tools/piece/GToolDelete.h"
+#include "tools/piece/PToolPatternCut.h"
 
 namespace {
 // Plays the command once per iteration; the piece it made is deleted between iterations,
@@ -37,6 +41,63 @@ BENCHMARK(DartTransferCommand)->Apply(AtEverySize);
 
 void SpreadCommand(benchmark::State& state) { PlayCommand(state, &GSyntheticPattern::Spread); }
 BENCHMARK(SpreadCommand)->Apply(AtEverySize);
+
+// A copy command of the host on the largest piece, once per iteration: the new piece built,
+// placed beside it and the whole document evaluated (undo steps off); the copy is deleted
+// between iterations, untimed.
+void PlayCopy(benchmark::State& state, GPattern* (*copy)(GDocument*, GLayer*, GPattern*)) {
+  GSyntheticPattern& pattern = GSyntheticPattern::OfScale(static_cast<int>(state.range(0)));
+  pattern.Session().ActivateWithoutUndo();
+  GDocument& document = pattern.Document();
+  GPattern* piece = pattern.LargestPiece();
+  for (auto _ : state) {
+    GPattern* made = copy(&document, document.GetTopLayer(), piece);
+    state.PauseTiming();
+    if (!made) {
+      state.SkipWithError("the command made no piece");
+      break;
+    }
+    document.DeleteWithDependents(made);
+    state.ResumeTiming();
+  }
+}
+
+void CopyPieceCommand(benchmark::State& state) { PlayCopy(state, &PToolPatternCut::CopyPattern); }
+BENCHMARK(CopyPieceCommand)->Apply(AtEverySize);
+
+GPattern* MirrorCopy(GDocument* document, GLayer* layer, GPattern* piece) {
+  return PToolPatternCut::MirrorPattern(document, layer, piece, nullptr);
+}
+void MirrorCopyCommand(benchmark::State& state) { PlayCopy(state, &MirrorCopy); }
+BENCHMARK(MirrorCopyCommand)->Apply(AtEverySize);
+
+// The delete tool's first click on the point whose deletion reaches furthest (an axis point
+// of a mirror chain): the hit test and the list of everything its deletion takes along, which
+// the preview draws. Two right clicks, untimed, drop the preview and the selection again.
+void DeletePreview(benchmark::State& state) {
+  GSyntheticPattern& pattern = GSyntheticPattern::OfScale(static_cast<int>(state.range(0)));
+  GBenchSession& session = pattern.Session();
+  session.ActivateWithoutUndo();
+  GPoint* point = pattern.DragPoint();
+  auto* piece = dynamic_cast<GPattern*>(point->GetOwnerLayer());
+  pattern.Document().SetCurrPattern(piece, 2);
+  GToolDelete tool(&pattern.Document(), &session.View());
+  tool.Enter();
+  int victims = 0;
+  for (auto _ : state) {
+    session.ClickLocal(tool, point->x, point->y);
+    state.PauseTiming();
+    victims = tool.GetVictims().GetSize();
+    session.RightClickLocal(tool, point->x, point->y);
+    session.RightClickLocal(tool, point->x, point->y);
+    state.ResumeTiming();
+  }
+  if (victims == 0) state.SkipWithError("the click prepared no deletion");
+  state.counters["victims"] = victims;
+  tool.Exit();
+  pattern.Document().SetCurrPattern(nullptr, 2);
+}
+BENCHMARK(DeletePreview)->Apply(AtEverySize);
 
 void MirrorMouseMove(benchmark::State& state) {
   GSyntheticPattern& pattern = GSyntheticPattern::OfScale(static_cast<int>(state.range(0)));
