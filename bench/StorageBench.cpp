@@ -1,8 +1,9 @@
 // Storage: an undo snapshot stored and loaded (the document's archive serialisation in
-// memory), and the document file saved and loaded.
+// memory), the document file saved and loaded, and the two versions of the file format compared.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "BenchSizes.h"
@@ -70,4 +71,32 @@ void FileLoad(benchmark::State& state) {
   std::filesystem::remove(path, error);
 }
 BENCHMARK(FileLoad)->Apply(AtEverySize);
+
+// The ×2 document stored in each version of the file format: the file's size and its load
+// (parse, checks, conversion of version 1, evaluation of every record and nest).
+void LoadOfVersion(benchmark::State& state, long version) {
+  const int scale = static_cast<int>(state.range(0));
+  GSyntheticPattern& pattern = GSyntheticPattern::OfScale(scale);
+  pattern.Session().ActivateWithoutUndo();
+  const std::string path = FilePath(scale);
+  const int records = pattern.RecordCount();
+  std::string text;
+  GDocumentFileResult result = GDocumentFile::Format(pattern.Document(), text, version);
+  if (result) {
+    std::ofstream(path, std::ios::binary) << text;
+    for (auto _ : state) {
+      result = GDocumentFile::Load(path, pattern.Document());
+      if (!result) break;
+    }
+  }
+  if (!result) state.SkipWithError(result.error.c_str());
+  if (pattern.RecordCount() != records) state.SkipWithError("the file did not load back whole");
+  state.counters["bytes"] = static_cast<double>(text.size());
+  std::error_code error;
+  std::filesystem::remove(path, error);
+}
+void FileLoadVersion1(benchmark::State& state) { LoadOfVersion(state, 1); }
+void FileLoadVersion2(benchmark::State& state) { LoadOfVersion(state, 2); }
+BENCHMARK(FileLoadVersion1)->ArgName("scale")->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(FileLoadVersion2)->ArgName("scale")->Arg(2)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -76,6 +76,10 @@ void GDocumentAssembly::AddGroupMember(GPatternGroup& group, long id, const std:
   m_groupMembers.push_back({nullptr, &group, id, place});
 }
 
+void GDocumentAssembly::RequireRecord(const GObject* object, const std::string& place) {
+  m_requiredRecords.emplace_back(object, place);
+}
+
 GObject* GDocumentAssembly::Find(long id) const {
   auto it = m_byId.find(id);
   return it == m_byId.end() ? nullptr : it->second;
@@ -96,6 +100,7 @@ void GDocumentAssembly::Finish(GDocument& document) {
       if (o) o->AfterLoad();
     });
   }
+  CheckRequiredRecords();
   CheckCycles(document);
   Evaluate(document);
 }
@@ -175,6 +180,12 @@ void GDocumentAssembly::FillGroups() {
   }
 }
 
+void GDocumentAssembly::CheckRequiredRecords() const {
+  for (const auto& [object, place] : m_requiredRecords) {
+    if (!object->GetSource()) GJsonExpect::Fail(place, "missing (the object is not the result of a record)");
+  }
+}
+
 void GDocumentAssembly::CheckCycles(GDocument& document) const {
   document.InitProcessCreateAll();
   const std::vector<GSource*>& cyclic = document.GetEngine().GetCyclicRecords();
@@ -186,9 +197,14 @@ void GDocumentAssembly::CheckCycles(GDocument& document) const {
 }
 
 // Every record computes its result again, so that a file edited by hand or written by another
-// program opens as the records define it; a consistent file evaluates to what it holds.
+// program opens as the records define it (a consistent file evaluates to what it holds), and
+// every graded piece its nest, which the file does not hold.
 void GDocumentAssembly::Evaluate(GDocument& document) const {
   document.AutoCreateAll();
+  for (GLayer* layer : document.GetAllLayers()) {
+    GPattern* piece = dynamic_cast<GPattern*>(layer);
+    if (piece && piece->GetPatternMark()) piece->CreateMark();
+  }
   for (const GObject* o : m_order) {
     if (!o->IsFinite()) GJsonExpect::Fail(PlaceOf(o), "its evaluation gives a number that is not finite");
   }

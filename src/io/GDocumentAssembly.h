@@ -1,7 +1,7 @@
 // Puts a document together from the objects a file reader creates, each with the place it was
 // read at: it files them into their layers, resolves references once every object exists,
 // checks the whole (ids, references, annotations, kinds of parents, shared members, groups,
-// cycles) before anything uses it, and evaluates every record. A fault raises
+// cycles) before anything uses it, and evaluates every record and regenerates every nest. A fault raises
 // GDocumentFileError naming the place; the half-built document is then only fit to be deleted.
 #pragma once
 #include <memory>
@@ -33,6 +33,9 @@ class GDocumentAssembly {
   void AddShared(GLayer& layer, long id, const std::string& place);
   GPatternGroup* AddGroup(GLayer& layer, const CString& name);
   void AddGroupMember(GPatternGroup& group, long id, const std::string& place);
+  // The object's file left out numbers that only a record computes (at `place`): the object
+  // must be the result of a record.
+  void RequireRecord(const GObject* object, const std::string& place);
 
   void Finish(GDocument& document);
   // After Finish: the object with the id, or null.
@@ -54,6 +57,7 @@ class GDocumentAssembly {
   void CheckResults() const;
   void AttachShared();
   void FillGroups();
+  void CheckRequiredRecords() const;
   void CheckCycles(GDocument& document) const;
   void Evaluate(GDocument& document) const;
 
@@ -65,4 +69,5 @@ class GDocumentAssembly {
   std::vector<std::unique_ptr<GObject>> m_pendingAnnotations;  // owned by their pieces after Finish
   std::vector<Pending> m_shared;
   std::vector<Pending> m_groupMembers;
+  std::vector<std::pair<const GObject*, std::string>> m_requiredRecords;
 };

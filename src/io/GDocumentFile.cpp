@@ -49,9 +49,15 @@ GDocumentFileResult GDocumentFile::Parse(const std::string& text, GDocument& doc
   }
 }
 
-GDocumentFileResult GDocumentFile::Format(const GDocument& document, std::string& text) {
+GDocumentFileResult GDocumentFile::Format(const GDocument& document, std::string& text, long version) {
+  if (version != 1 && version != GDocumentFormat::kVersion) {
+    return GDocumentFileResult::Failure("cannot store version " + std::to_string(version));
+  }
   try {
-    text = GJsonPrinter::Print(GDocumentJsonWriter::Write(document));
+    // Version 1 keeps its layout, so that a file written for an older program reads as before.
+    const GJsonPrinter::Layout layout =
+        version == 1 ? GJsonPrinter::Layout::MemberPerLine : GJsonPrinter::Layout::FlatObjectPerLine;
+    text = GJsonPrinter::Print(GDocumentJsonWriter::Write(document, version), layout);
   } catch (const GDocumentFileError& e) {
     return GDocumentFileResult::Failure(std::string("cannot store the document: ") + e.what());
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "io/GDocumentFileResult.h"
+#include "io/GDocumentFormat.h"
 
 class GDocument;
 
@@ -14,9 +15,11 @@ class GDocumentFile {
   static GDocumentFileResult Load(const std::string& path, GDocument& document);
   static GDocumentFileResult Save(const std::string& path, const GDocument& document);
 
-  // The same on the file's text in memory. Format checks that the text loads back.
+  // The same on the file's text in memory. Format checks that the text loads back; it writes
+  // the current version, or version 1 for programs that read only that.
   static GDocumentFileResult Parse(const std::string& text, GDocument& document);
-  static GDocumentFileResult Format(const GDocument& document, std::string& text);
+  static GDocumentFileResult Format(const GDocument& document, std::string& text,
+                                    long version = GDocumentFormat::kVersion);
 
  private:
   static GDocumentFileResult ReadFile(const std::string& path, std::string& text);

@@ -10,6 +10,7 @@
 #include "io/GJsonExpect.h"
 #include "io/GJsonFieldReader.h"
 #include "io/GJsonRoles.h"
+#include "io/GJsonVersion1Exchange.h"
 
 using Json = nlohmann::json;
 
@@ -25,6 +26,7 @@ void GDocumentJsonReader::Document(const Json& root, GDocument& document) {
   }
   const long version = GJsonExpect::Integer(GJsonExpect::Field(root, "version", ""), "version", 1,
                                             std::numeric_limits<long>::max());
+  m_version = version;
   if (version > GDocumentFormat::kVersion) {
     GJsonExpect::Fail("version", "version " + std::to_string(version) + " is newer than this program reads (" +
                                      std::to_string(GDocumentFormat::kVersion) + ")");
@@ -124,7 +126,13 @@ std::unique_ptr<GObject> GDocumentJsonReader::Body(const Json& value, const std:
   std::unique_ptr<GObject> object(cls->CreateObject());
   object->SetId(id);
   GJsonFieldReader fields(value, place, m_assembly.GetFixups());
-  object->Serialize(fields);
+  if (m_version == 1) {
+    GJsonVersion1Exchange flat(fields, place);
+    object->Serialize(flat);
+  } else {
+    object->Serialize(fields);
+  }
   fields.CheckAllRead(reserved);
+  if (!fields.LeftOutComputed().empty()) m_assembly.RequireRecord(object.get(), fields.LeftOutComputed());
   return object;
 }

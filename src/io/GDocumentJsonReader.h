@@ -1,5 +1,6 @@
 // Reads the JSON tree of a document file into a fresh document, checking every value on the
-// way and the assembled whole at the end (GDocumentAssembly).
+// way and the assembled whole at the end (GDocumentAssembly). A version-1 file is read through
+// its flat keys (GJsonVersion1Exchange) into the same document.
 #pragma once
 #include <initializer_list>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "io/GDocumentAssembly.h"
+#include "io/GDocumentFormat.h"
 
 class GDocument;
 class GLayer;
@@ -31,4 +33,5 @@ class GDocumentJsonReader {
                                 std::initializer_list<const char*> reserved);
 
   GDocumentAssembly m_assembly;
+  long m_version = GDocumentFormat::kVersion;
 };

@@ -9,17 +9,19 @@
 #include "io/GJsonExpect.h"
 #include "io/GJsonFieldWriter.h"
 #include "io/GJsonRoles.h"
+#include "io/GJsonVersion1Exchange.h"
 
 using Json = nlohmann::ordered_json;
 
-Json GDocumentJsonWriter::Write(const GDocument& document) {
+Json GDocumentJsonWriter::Write(const GDocument& document, long version) {
+  GDocumentJsonWriter writer(version);
   Json root = Json::object();
   root["format"] = GDocumentFormat::kName;
-  root["version"] = GDocumentFormat::kVersion;
+  root["version"] = version;
   Json layers = Json::array();
   long currentLayer = 0;
   for (int i = 0; i < document.GetLayerCount(); ++i) {
-    layers.push_back(Layer(*document.GetLayer(i), GJsonExpect::Element("layers", static_cast<size_t>(i)), false));
+    layers.push_back(writer.Layer(*document.GetLayer(i), GJsonExpect::Element("layers", static_cast<size_t>(i)), false));
     if (document.GetLayer(i) == document.GetCurrLayer()) currentLayer = i;
   }
   root["layers"] = std::move(layers);
@@ -29,7 +31,7 @@ Json GDocumentJsonWriter::Write(const GDocument& document) {
   return root;
 }
 
-Json GDocumentJsonWriter::Layer(const GLayer& layer, const std::string& place, bool piece) {
+Json GDocumentJsonWriter::Layer(const GLayer& layer, const std::string& place, bool piece) const {
   Json out = Json::object();
   if (!piece) {
     // A piece's frame is one of the piece's own fields.
@@ -69,12 +71,17 @@ Json GDocumentJsonWriter::Layer(const GLayer& layer, const std::string& place, b
   return out;
 }
 
-Json GDocumentJsonWriter::Body(GObject* object, const std::string& place, const char* role) {
+Json GDocumentJsonWriter::Body(GObject* object, const std::string& place, const char* role) const {
   Json body = Json::object();
   body["id"] = object->GetId();
   body["class"] = object->GetClassName();
   if (role) body["role"] = role;
   GJsonFieldWriter fields(body, place);
-  object->Serialize(fields);
+  if (m_version == 1) {
+    GJsonVersion1Exchange flat(fields, place);
+    object->Serialize(flat);
+  } else {
+    object->Serialize(fields);
+  }
   return body;
 }

@@ -13,11 +13,15 @@ class GObject;
 
 class GDocumentJsonWriter {
  public:
-  // Raises GDocumentFileError for what a file cannot hold, naming the place.
-  static nlohmann::ordered_json Write(const GDocument& document);
+  // Raises GDocumentFileError for what a file cannot hold, naming the place. `version` is
+  // GDocumentFormat::kVersion or 1.
+  static nlohmann::ordered_json Write(const GDocument& document, long version);
 
  private:
-  static nlohmann::ordered_json Layer(const GLayer& layer, const std::string& place, bool piece);
+  explicit GDocumentJsonWriter(long version) : m_version(version) {}
+  nlohmann::ordered_json Layer(const GLayer& layer, const std::string& place, bool piece) const;
   // The object's id, class and role (entries of a layer; null for pieces), then its fields.
-  static nlohmann::ordered_json Body(GObject* object, const std::string& place, const char* role);
+  nlohmann::ordered_json Body(GObject* object, const std::string& place, const char* role) const;
+
+  long m_version;
 };

@@ -1,5 +1,7 @@
 #include "io/GJsonFieldReader.h"
 
+#include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "io/GDocumentFormat.h"
@@ -11,29 +13,46 @@ GJsonFieldReader::GJsonFieldReader(const nlohmann::json& object, std::string pla
 std::string GJsonFieldReader::Place(const char* key) const { return GJsonExpect::Member(m_place, key); }
 
 const nlohmann::json& GJsonFieldReader::Field(const char* key) {
-  m_read.insert(key);
-  return GJsonExpect::Field(m_object, key, m_place);
+  auto it = m_object.find(key);
+  if (it == m_object.end()) GJsonExpect::Fail(Place(key), "missing");
+  m_read.push_back(key);
+  return *it;
 }
 
-void GJsonFieldReader::Number(const char* key, double& value) { value = GJsonExpect::Number(Field(key), Place(key)); }
+void GJsonFieldReader::Number(const char* key, double& value) {
+  const nlohmann::json& field = Field(key);
+  value = field.is_number() && std::isfinite(field.get<double>()) ? field.get<double>()
+                                                                    : GJsonExpect::Number(field, Place(key));
+}
 
 void GJsonFieldReader::Integer(const char* key, long& value) {
-  value = GJsonExpect::Integer(Field(key), Place(key), std::numeric_limits<long>::min(),
-                               std::numeric_limits<long>::max());
+  const nlohmann::json& field = Field(key);
+  value = field.is_number_integer() && !field.is_number_unsigned()
+              ? field.get<long>()
+              : GJsonExpect::Integer(field, Place(key), std::numeric_limits<long>::min(),
+                                     std::numeric_limits<long>::max());
 }
 
-void GJsonFieldReader::Text(const char* key, CString& value) { value = GJsonExpect::Text(Field(key), Place(key)); }
+void GJsonFieldReader::Text(const char* key, CString& value) {
+  const nlohmann::json& field = Field(key);
+  value = field.is_string() ? field.get_ref<const std::string&>() : GJsonExpect::Text(field, Place(key));
+}
 
 void GJsonFieldReader::Numbers(const char* key, std::vector<double>& values) {
-  const std::string place = Place(key);
-  const nlohmann::json& array = GJsonExpect::Array(Field(key), place);
+  const nlohmann::json& array = Field(key);
+  if (!array.is_array()) GJsonExpect::Array(array, Place(key));
   values.clear();
   values.reserve(array.size());
   for (size_t i = 0; i < array.size(); ++i) {
-    // The place is spelled out only for a fault.
-    values.push_back(array[i].is_number() ? array[i].get<double>()
-                                          : GJsonExpect::Number(array[i], GJsonExpect::Element(place, i)));
+    const nlohmann::json& v = array[i];
+    values.push_back(v.is_number() ? v.get<double>() : GJsonExpect::Number(v, GJsonExpect::Element(Place(key), i)));
   }
+}
+
+void GJsonFieldReader::Texts(const char* key, std::vector<CString>& values) {
+  const nlohmann::json& array = GJsonExpect::Array(Field(key), Place(key));
+  values.clear();
+  for (size_t i = 0; i < array.size(); ++i) values.emplace_back(GJsonExpect::Text(array[i], GJsonExpect::Element(Place(key), i)));
 }
 
 void GJsonFieldReader::ReadReference(const nlohmann::json& value, const std::string& place, GObject*& object) {
@@ -50,9 +69,43 @@ void GJsonFieldReader::References(const char* key, std::vector<GObject*>& object
   for (size_t i = 0; i < array.size(); ++i) ReadReference(array[i], GJsonExpect::Element(place, i), objects[i]);
 }
 
+void GJsonFieldReader::ReadPart(const nlohmann::json& value, const std::string& place, const Fields& fields) {
+  GJsonFieldReader reader(GJsonExpect::Object(value, place), place, m_fixups);
+  fields(reader);
+  reader.CheckAllRead({});
+}
+
+void GJsonFieldReader::Part(const char* key, const Fields& fields) { ReadPart(Field(key), Place(key), fields); }
+
+bool GJsonFieldReader::ListSize(const char* key, long& count, long maxCount) {
+  const nlohmann::json& array = GJsonExpect::Array(Field(key), Place(key));
+  if (array.size() > static_cast<size_t>(maxCount)) {
+    GJsonExpect::Fail(Place(key), "more than " + std::to_string(maxCount) + " entries");
+  }
+  count = static_cast<long>(array.size());
+  return true;
+}
+
+void GJsonFieldReader::ListItem(const char* key, size_t index, const Fields& fields) {
+  // ListSize has read and checked the array.
+  ReadPart(m_object.at(key).at(index), GJsonExpect::Element(Place(key), index), fields);
+}
+
+void GJsonFieldReader::Presence(const char* key, int& present) { present = Field(key).is_null() ? 0 : 1; }
+
+void GJsonFieldReader::ComputedNumbers(const char* key, std::vector<double>& values, bool) {
+  if (m_object.contains(key)) {
+    Numbers(key, values);
+    return;
+  }
+  values.clear();
+  if (m_leftOutComputed.empty()) m_leftOutComputed = Place(key);
+}
+
 void GJsonFieldReader::CheckAllRead(std::initializer_list<const char*> reserved) const {
   for (auto it = m_object.begin(); it != m_object.end(); ++it) {
-    bool known = m_read.count(it.key()) > 0;
+    bool known = false;
+    for (const std::string& k : m_read) known = known || it.key() == k;
     for (const char* k : reserved) known = known || it.key() == k;
     if (!known) GJsonExpect::Fail(GJsonExpect::Member(m_place, it.key()), "unknown field");
   }

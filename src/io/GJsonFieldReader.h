@@ -1,10 +1,12 @@
 // Loads an object's stored fields from its JSON object: each field its class lists in
-// Serialize must be there with the right type; references are ids, resolved later through the
-// fixups. Every error names the field's place.
+// Serialize must be there with the right type, parts as nested objects and lists of parts as
+// arrays of objects; references are ids, resolved later through the fixups. The numbers a
+// record computes may be left out: the reader notes where, and the loader requires the record.
+// Every error names the field's place; places are spelled out only for an error.
 #pragma once
 #include <initializer_list>
 #include <string>
-#include <unordered_set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -20,19 +22,31 @@ class GJsonFieldReader : public GFieldExchange {
   void Integer(const char* key, long& value) override;
   void Text(const char* key, CString& value) override;
   void Numbers(const char* key, std::vector<double>& values) override;
+  void Texts(const char* key, std::vector<CString>& values) override;
   void Reference(const char* key, GObject*& object) override;
   void References(const char* key, std::vector<GObject*>& objects) override;
+  void Part(const char* key, const Fields& fields) override;
+  bool ListSize(const char* key, long& count, long maxCount) override;
+  void ListItem(const char* key, size_t index, const Fields& fields) override;
+  void Presence(const char* key, int& present) override;
+  void ComputedNumbers(const char* key, std::vector<double>& values, bool computed) override;
+  bool KeepsDerived() const override { return false; }
 
   // Refuses a member that no field read and that is not among the `reserved` ones.
   void CheckAllRead(std::initializer_list<const char*> reserved) const;
+  // The place of the first computed numbers left out, or empty.
+  const std::string& LeftOutComputed() const { return m_leftOutComputed; }
 
  private:
   const nlohmann::json& Field(const char* key);
   std::string Place(const char* key) const;
   void ReadReference(const nlohmann::json& value, const std::string& place, GObject*& object);
+  // Loads a nested object's fields and refuses what they leave unread.
+  void ReadPart(const nlohmann::json& value, const std::string& place, const Fields& fields);
 
   const nlohmann::json& m_object;
   std::string m_place;
   GReferenceFixups& m_fixups;
-  std::unordered_set<std::string> m_read;
+  std::vector<std::string> m_read;  // keys may be built by the caller (version 1)
+  std::string m_leftOutComputed;
 };

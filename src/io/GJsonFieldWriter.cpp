@@ -57,3 +57,36 @@ void GJsonFieldWriter::References(const char* key, std::vector<GObject*>& object
   for (const GObject* o : objects) array.push_back(o ? o->GetId() : 0L);
   Put(m_object, m_place, key, std::move(array));
 }
+
+void GJsonFieldWriter::Texts(const char* key, std::vector<CString>& values) {
+  nlohmann::ordered_json array = nlohmann::ordered_json::array();
+  for (size_t i = 0; i < values.size(); ++i) array.push_back(Utf8Text(values[i], GJsonExpect::Element(Place(key), i)));
+  Put(m_object, m_place, key, std::move(array));
+}
+
+void GJsonFieldWriter::Part(const char* key, const Fields& fields) {
+  nlohmann::ordered_json part = nlohmann::ordered_json::object();
+  GJsonFieldWriter writer(part, Place(key));
+  fields(writer);
+  Put(m_object, m_place, key, std::move(part));
+}
+
+bool GJsonFieldWriter::ListSize(const char* key, long&, long) {
+  Put(m_object, m_place, key, nlohmann::ordered_json::array());
+  return true;
+}
+
+void GJsonFieldWriter::ListItem(const char* key, size_t index, const Fields& fields) {
+  nlohmann::ordered_json item = nlohmann::ordered_json::object();
+  GJsonFieldWriter writer(item, GJsonExpect::Element(Place(key), index));
+  fields(writer);
+  m_object[key].push_back(std::move(item));
+}
+
+void GJsonFieldWriter::Presence(const char* key, int& present) {
+  if (!present) Put(m_object, m_place, key, nullptr);
+}
+
+void GJsonFieldWriter::ComputedNumbers(const char* key, std::vector<double>& values, bool computed) {
+  if (!computed) Numbers(key, values);
+}

@@ -1,4 +1,6 @@
-// Stores an object's fields into its JSON object, in the order its class lists them. Refuses
+// Stores an object's fields into its JSON object, in the order its class lists them: parts as
+// nested objects, lists of parts as arrays of objects, an absent optional part as null, and
+// the numbers a record computes left out when the object is the result of a record. Refuses
 // what the file could not give back: a number that is not finite, a text that is not UTF-8,
 // and a key written twice (a class field named like one of the format's own keys).
 #pragma once
@@ -18,7 +20,14 @@ class GJsonFieldWriter : public GFieldExchange {
   void Text(const char* key, CString& value) override;
   void Numbers(const char* key, std::vector<double>& values) override;
   void Reference(const char* key, GObject*& object) override;
+  void Texts(const char* key, std::vector<CString>& values) override;
   void References(const char* key, std::vector<GObject*>& objects) override;
+  void Part(const char* key, const Fields& fields) override;
+  bool ListSize(const char* key, long& count, long maxCount) override;
+  void ListItem(const char* key, size_t index, const Fields& fields) override;
+  void Presence(const char* key, int& present) override;
+  void ComputedNumbers(const char* key, std::vector<double>& values, bool computed) override;
+  bool KeepsDerived() const override { return false; }
 
   // Adds the member to the object; raises GDocumentFileError when the key is already there.
   static void Put(nlohmann::ordered_json& object, const std::string& place, const char* key,

@@ -21,6 +21,11 @@ TEST(FuzzCorpusTest, SoundSeedsLoadAndBrokenSeedsAreRefused) {
       {"rich.json", true, ""},
       {"cycle.json", false, "cycle"},
       {"dangling.json", false, "no object with id"},
+      {"rich-2.json", true, ""},
+      {"graded-2.json", true, ""},
+      {"seam-2.json", true, ""},
+      {"cycle-2.json", false, "cycle"},
+      {"dangling-2.json", false, "grading.rules[0].point: no object with id 91919"},
   };
   for (const Case& c : cases) {
     GDocument document;

@@ -262,9 +262,30 @@ TEST_F(RejectTest, BadTreesAreRefusedWithTheirPlace) {
        }},
       {"newer version",
        [&] {
-         valid["version"] = 2;
-         valid["ownersNote"] = "a key of version 2";
-         return std::string("version: version 2 is newer than this program reads (1)");
+         valid["version"] = 3;
+         valid["ownersNote"] = "a key of version 3";
+         return std::string("version: version 3 is newer than this program reads (2)");
+       }},
+      {"samples left out of an object no record computes",
+       [&] {
+         const size_t flagLine = FrontOfClass("GPolyline");
+         Front()[flagLine].erase("xs");
+         return At(kFront, flagLine) + ".xs: missing (the object is not the result of a record)";
+       }},
+      {"part that is not an object",
+       [&] {
+         valid["layers"][0]["pieces"][0]["grainLine"] = 5;
+         return std::string("layers[0].pieces[0].grainLine: expected an object, found a number");
+       }},
+      {"unknown field in a part",
+       [&] {
+         valid["layers"][0]["pieces"][0]["grading"]["colour"] = 5;
+         return std::string("layers[0].pieces[0].grading.colour: unknown field");
+       }},
+      {"optional part of the wrong type",
+       [&] {
+         valid["layers"][0]["pieces"][0]["grading"]["group"] = Json::array();
+         return std::string("layers[0].pieces[0].grading.group: expected an object, found array");
        }},
       {"pieces nested too deeply",
        [&] {

@@ -13,16 +13,10 @@
 
 #include "host/toolbase/GApplicationState.h"
 #include "io/RichDocument.h"
+#include "io/TextFile.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class DocumentFileTest : public testing::Test {
  protected:

@@ -7,7 +7,7 @@
 #include "host/objects/GDC.h"
 #include "host/objects/GFieldExchange.h"
 #include "host/objects/GPoint.h"
-#include "host/objects/GPrefixedExchange.h"
+#include "host/objects/GFieldExchange.h"
 
 GMarkData::~GMarkData() { RemoveAllMarkPoints(); }
 
@@ -77,14 +77,14 @@ void GMarkData::ForgetDeleted(const std::unordered_set<const GObject*>& gone) {
 
 void GMarkData::Serialize(GFieldExchange& fx) {
   if (fx.IsLoading()) RemoveAllMarkPoints();
-  m_loadFault = GPrefixedExchange::SerializeList(fx, "markPointCount", "markPoint", m_points, kMaxMarkPoints);
+  m_loadFault = fx.PartList("rules", m_points, kMaxMarkPoints);
 }
 
 CString GMarkData::Validate(const GLayer& piece) const {
   if (!m_loadFault.IsEmpty()) return m_loadFault;
   std::unordered_set<const GPoint*> graded;
   for (size_t i = 0; i < m_points.size(); ++i) {
-    const std::string item = GPrefixedExchange::ListItem("markPoint", i);
+    const std::string item = GFieldExchange::ItemPlace("rules", i) + ".";
     const MarkPointSut& record = *m_points[i];
     const GPoint* point = record.GetPoint();
     if (!point || !piece.HasObject(point)) return CString(item + "point: not a point of the piece");

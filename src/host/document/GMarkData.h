@@ -48,7 +48,7 @@ class GMarkData {
   // Deletes the records of points that are being deleted.
   void ForgetDeleted(const std::unordered_set<const GObject*>& gone);
   void Serialize(GFieldExchange& fx);
-  // What is wrong with the stored records of the piece `piece` ("markPoint[1].point: ..."),
+  // What is wrong with the stored records of the piece `piece` ("rules[1].point: ..."),
   // or empty.
   CString Validate(const GLayer& piece) const;
 

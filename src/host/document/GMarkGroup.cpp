@@ -34,24 +34,11 @@ void GMarkGroup::ForgetDeleted(const std::unordered_set<const GObject*>& gone) {
 void GMarkGroup::Serialize(GFieldExchange& fx) {
   fx.Reference("basePoint", m_pBasePoint);
   fx.Integer("baseSize", m_baseIndex);
-  long count = GetSizeCount();
-  fx.Integer("sizeCount", count);
-  if (fx.IsLoading()) {
-    m_loadFault.Empty();
-    m_sizes.clear();
-    if (count < 1 || count > kMaxSizes) {
-      m_loadFault = "sizeCount: a range holds 1 to 100 sizes";
-      return;
-    }
-    m_sizes.resize(static_cast<size_t>(count));
-  }
-  for (size_t i = 0; i < m_sizes.size(); ++i) {
-    fx.Text(("size[" + std::to_string(i) + "]").c_str(), m_sizes[i]);
-  }
+  fx.Texts("sizes", m_sizes);
 }
 
 CString GMarkGroup::Validate(const GLayer& piece) const {
-  if (!m_loadFault.IsEmpty()) return m_loadFault;
+  if (m_sizes.empty() || GetSizeCount() > kMaxSizes) return "sizes: a range holds 1 to 100 sizes";
   if (m_baseIndex < 0 || m_baseIndex >= GetSizeCount()) return "baseSize: not one of the sizes";
   if (m_pBasePoint && (!GetBasePoint() || !piece.HasObject(m_pBasePoint))) return "basePoint: not a point of the piece";
   return CString();

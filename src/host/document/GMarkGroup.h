@@ -43,5 +43,4 @@ class GMarkGroup {
   GObject* m_pBasePoint = nullptr;  // a GPoint; a GObject slot so that loaders can fill it
   std::vector<CString> m_sizes;
   long m_baseIndex = 0;
-  CString m_loadFault;
 };

@@ -5,7 +5,7 @@
 #include "host/document/GMarkGroup.h"
 #include "host/objects/GDC.h"
 #include "host/objects/GFieldExchange.h"
-#include "host/objects/GPrefixedExchange.h"
+#include "host/objects/GFieldExchange.h"
 #include "platform/CPen.h"
 
 const GOutline* GMarkNest::GetAt(int i) const {
@@ -59,21 +59,20 @@ void GMarkNest::Draw(GDC* gdc) const {
 
 void GMarkNest::Serialize(GFieldExchange& fx) {
   fx.Integer("base", m_baseIndex);
-  m_loadFault = GPrefixedExchange::SerializeList(fx, "count", "outline", m_outlines, GMarkGroup::kMaxSizes);
-  const CString cutFault =
-      GPrefixedExchange::SerializeList(fx, "cutCount", "cutLine", m_cutLines, GMarkGroup::kMaxSizes);
+  m_loadFault = fx.PartList("outlines", m_outlines, GMarkGroup::kMaxSizes);
+  const CString cutFault = fx.PartList("cutLines", m_cutLines, GMarkGroup::kMaxSizes);
   if (m_loadFault.IsEmpty()) m_loadFault = cutFault;
 }
 
 CString GMarkNest::Validate() const {
   if (!m_loadFault.IsEmpty()) return m_loadFault;
   if (GetCount() > 0 && (m_baseIndex < 0 || m_baseIndex >= GetCount())) return "base: not one of the outlines";
-  if (GetCutLineCount() != 0 && GetCutLineCount() != GetCount()) return "cutCount: not one cut line per outline";
+  if (GetCutLineCount() != 0 && GetCutLineCount() != GetCount()) return "cutLines: not one cut line per outline";
   for (size_t i = 0; i < m_outlines.size(); ++i) {
-    if (!m_outlines[i]->IsFinite()) return CString(GPrefixedExchange::ListItem("outline", i) + "xs: not finite");
+    if (!m_outlines[i]->IsFinite()) return CString(GFieldExchange::ItemPlace("outlines", i) + ".xs: not finite");
   }
   for (size_t i = 0; i < m_cutLines.size(); ++i) {
-    if (!m_cutLines[i]->IsFinite()) return CString(GPrefixedExchange::ListItem("cutLine", i) + "xs: not finite");
+    if (!m_cutLines[i]->IsFinite()) return CString(GFieldExchange::ItemPlace("cutLines", i) + ".xs: not finite");
   }
   return CString();
 }

@@ -11,7 +11,6 @@
 #include "host/objects/GDC.h"
 #include "host/objects/GFieldExchange.h"
 #include "host/objects/GPoint.h"
-#include "host/objects/GPrefixedExchange.h"
 #include "host/objects/GSysSetting.h"
 #include "host/sources/GOutlineSource.h"
 #include "platform/CPen.h"
@@ -205,9 +204,8 @@ void GPattern::Serialize(GFieldExchange& fx) {
   fx.References("pleats", m_pleats);
   fx.References("flagPoints", m_flagPoints);
   fx.References("flagLines", m_flagLines);
-  GPrefixedExchange grainLine(fx, "grainLine.");
-  m_siLiu.Serialize(grainLine);
-  m_grading->Serialize(fx);
+  fx.Part("grainLine", [this](GFieldExchange& grainLine) { m_siLiu.Serialize(grainLine); });
+  fx.Part("grading", [this](GFieldExchange& grading) { m_grading->Serialize(grading); });
 }
 
 void GPattern::ForEachOwned(const std::function<void(GObject*)>& visit) const {
@@ -264,6 +262,6 @@ CString GPattern::Validate() const {
     }
   }
   const CString grading = m_grading->Validate(*this);
-  if (!grading.IsEmpty()) return grading;
+  if (!grading.IsEmpty()) return CString("grading.") + grading;
   return GOutline::Validate();
 }

@@ -4,7 +4,6 @@
 #include "host/document/GPattern.h"
 #include "host/document/GSewOutline.h"
 #include "host/objects/GFieldExchange.h"
-#include "host/objects/GPrefixedExchange.h"
 
 GMarkGroup* GPatternGrading::CreateGroup() {
   if (!m_group) m_group = std::make_unique<GMarkGroup>();
@@ -31,14 +30,11 @@ void GPatternGrading::ForgetDeleted(const std::unordered_set<const GObject*>& go
 void GPatternGrading::Serialize(GFieldExchange& fx) {
   m_data.Serialize(fx);
   int hasGroup = m_group ? 1 : 0;
-  fx.Flag("markGroup", hasGroup);
+  fx.Presence("group", hasGroup);
   if (fx.IsLoading()) m_group.reset(hasGroup ? new GMarkGroup() : nullptr);
-  if (m_group) {
-    GPrefixedExchange group(fx, "markGroup.");
-    m_group->Serialize(group);
-  }
-  GPrefixedExchange nest(fx, "markNest.");
-  m_nest.Serialize(nest);
+  if (m_group) fx.Part("group", [this](GFieldExchange& group) { m_group->Serialize(group); });
+  // The document file regenerates the nest on load (GPattern::CreateMark).
+  if (fx.KeepsDerived()) fx.Part("nest", [this](GFieldExchange& nest) { m_nest.Serialize(nest); });
 }
 
 CString GPatternGrading::Validate(const GLayer& piece) const {
@@ -46,8 +42,8 @@ CString GPatternGrading::Validate(const GLayer& piece) const {
   if (!fault.IsEmpty()) return fault;
   if (m_group) {
     fault = m_group->Validate(piece);
-    if (!fault.IsEmpty()) return CString("markGroup.") + fault;
+    if (!fault.IsEmpty()) return CString("group.") + fault;
   }
   fault = m_nest.Validate();
-  return fault.IsEmpty() ? fault : CString("markNest.") + fault;
+  return fault.IsEmpty() ? fault : CString("nest.") + fault;
 }

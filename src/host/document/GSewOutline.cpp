@@ -5,7 +5,7 @@
 #include "host/document/GPattern.h"
 #include "host/document/GSewOutlineSource.h"
 #include "host/objects/GFieldExchange.h"
-#include "host/objects/GPrefixedExchange.h"
+#include "host/objects/GFieldExchange.h"
 #include "host/sources/GOutlineSegment.h"
 
 VEXA_IMPLEMENT_CLASS(GSewOutline, GOutline)
@@ -82,28 +82,14 @@ void GSewOutline::CollectMembers(std::vector<GObject*>& members) const {
 
 void GSewOutline::Serialize(GFieldExchange& fx) {
   GOutline::Serialize(fx);
-  long count = GetInfoCount();
-  fx.Integer("infoCount", count);
-  if (fx.IsLoading()) {
-    m_infos.clear();
-    m_loadFault.Empty();
-    if (count < 0 || count > kMaxInfos) {
-      m_loadFault = "infoCount: out of range";
-      return;
-    }
-    for (long i = 0; i < count; ++i) m_infos.push_back(std::make_unique<SewInfoSut>());
-  }
-  for (size_t i = 0; i < m_infos.size(); ++i) {
-    GPrefixedExchange item(fx, GPrefixedExchange::ListItem("info", i));
-    m_infos[i]->Serialize(item);
-  }
+  m_loadFault = fx.PartList("segments", m_infos, kMaxInfos);
 }
 
 CString GSewOutline::Validate() const {
   if (!m_loadFault.IsEmpty()) return m_loadFault;
   for (size_t i = 0; i < m_infos.size(); ++i) {
     const CString fault = m_infos[i]->Validate();
-    if (!fault.IsEmpty()) return CString(GPrefixedExchange::ListItem("info", i) + fault.str());
+    if (!fault.IsEmpty()) return CString(GFieldExchange::ItemPlace("segments", i) + "." + fault.str());
   }
   return GOutline::Validate();
 }

@@ -47,7 +47,7 @@ class GSewOutline : public GOutline {
   void CollectMembers(std::vector<GObject*>& members) const;
 
   void Serialize(GFieldExchange& fx) override;
-  // Every stored information names points or curves and known treatments ("info[2].start: ...").
+  // Every stored information names points or curves and known treatments ("segments[2].start: ...").
   CString Validate() const override;
 
  private:

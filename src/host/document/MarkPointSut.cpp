@@ -6,7 +6,6 @@
 #include "host/objects/GFieldExchange.h"
 #include "host/objects/GMath.h"
 #include "host/objects/GPoint.h"
-#include "host/objects/GPrefixedExchange.h"
 
 namespace {
 // One increment component under a paste mode; a scaled one is kept within what a value holds.
@@ -137,10 +136,8 @@ void MarkPointSut::Serialize(GFieldExchange& fx) {
   double degrees = GMath::Degree(m_angle);
   fx.Number("angle", degrees);
   if (fx.IsLoading()) m_angle = GMath::Radian(degrees);
-  GPrefixedExchange x(fx, "x.");
-  m_dataX.Serialize(x);
-  GPrefixedExchange y(fx, "y.");
-  m_dataY.Serialize(y);
+  fx.Part("x", [this](GFieldExchange& x) { m_dataX.Serialize(x); });
+  fx.Part("y", [this](GFieldExchange& y) { m_dataY.Serialize(y); });
 }
 
 CString MarkPointSut::Validate() const {

@@ -61,3 +61,27 @@ void GArchiveExchange::References(const char* key, std::vector<GObject*>& object
   if (IsLoading()) objects.assign(n, nullptr);
   for (GObject*& o : objects) Reference(key, o);
 }
+
+void GArchiveExchange::Texts(const char* key, std::vector<CString>& values) {
+  long count = static_cast<long>(values.size());
+  Integer(key, count);
+  if (IsLoading()) {
+    const size_t remaining = m_ar.GetFile()->GetLength() - m_ar.GetFile()->GetPosition();
+    if (count < 0 || static_cast<size_t>(count) > remaining) throw CArchiveException("archive: count larger than the data");
+    values.assign(static_cast<size_t>(count), CString());
+  }
+  for (CString& v : values) Text(key, v);
+}
+
+void GArchiveExchange::Part(const char*, const Fields& fields) { fields(*this); }
+
+bool GArchiveExchange::ListSize(const char* key, long& count, long maxCount) {
+  Integer(key, count);
+  return !IsLoading() || (count >= 0 && count <= maxCount);
+}
+
+void GArchiveExchange::ListItem(const char*, size_t, const Fields& fields) { fields(*this); }
+
+void GArchiveExchange::Presence(const char* key, int& present) { Flag(key, present); }
+
+void GArchiveExchange::ComputedNumbers(const char* key, std::vector<double>& values, bool) { Numbers(key, values); }

@@ -244,7 +244,8 @@ bool GPolyline::IsFinite() const {
 
 void GPolyline::Serialize(GFieldExchange& fx) {
   GObject::Serialize(fx);
-  fx.Numbers("xs", m_x);
-  fx.Numbers("ys", m_y);
+  const bool computed = GetSource() != nullptr;
+  fx.ComputedNumbers("xs", m_x, computed);
+  fx.ComputedNumbers("ys", m_y, computed);
   m_y.resize(m_x.size());
 }

@@ -86,15 +86,16 @@ class GradingStorageTest : public testing::Test {
     EXPECT_GE(nest.GetCutLineAt(3)->GetSize(), 4);
   }
 
-  // Sets a member of the front piece's JSON object (found by its "name") and loads the text.
-  std::string LoadWith(const char* key, const nlohmann::json& value) {
+  // Sets a value inside the front piece's JSON object (found by its "name"), given by its JSON
+  // pointer from the piece, and loads the text.
+  std::string LoadWith(const char* pointer, const nlohmann::json& value) {
     std::string text;
     EXPECT_TRUE(GDocumentFile::Format(doc, text));
     nlohmann::json json = nlohmann::json::parse(text);
     bool set = false;
     std::function<void(nlohmann::json&)> walk = [&](nlohmann::json& node) {
       if (node.is_object() && node.contains("class") && node["class"] == "GPattern" && node["name"] == "front") {
-        node[key] = value;
+        node[nlohmann::json::json_pointer(pointer)] = value;
         set = true;
       }
       if (node.is_structured()) {
@@ -102,10 +103,10 @@ class GradingStorageTest : public testing::Test {
       }
     };
     walk(json);
-    EXPECT_TRUE(set) << key;
+    EXPECT_TRUE(set) << pointer;
     GDocument loaded;
     const GDocumentFileResult result = GDocumentFile::Parse(json.dump(), loaded);
-    EXPECT_FALSE(result.ok) << key;
+    EXPECT_FALSE(result.ok) << pointer;
     return result.error;
   }
 
@@ -144,22 +145,26 @@ TEST_F(GradingStorageTest, FileWithWrongGradingReferencesIsRefusedWithThePlace) 
   const long foreign = IdOf(doc.GetTopLayer()->GetPatterns()[1], "X");
   const long own = IdOf(piece, "B");
   struct Case {
-    const char* key;
+    const char* pointer;
     nlohmann::json value;
     const char* message;
   };
   const Case cases[] = {
-      {"markPoint[0].point", foreign, "markPoint[0].point: not a point of the piece"},
-      {"markPoint[1].point", own, "markPoint[1].point: the point has a rule already"},
-      {"markGroup.basePoint", foreign, "markGroup.basePoint: not a point of the piece"},
-      {"markGroup.baseSize", 4, "markGroup.baseSize: not one of the sizes"},
-      {"markNest.base", 7, "markNest.base: not one of the outlines"},
+      {"/grading/rules/0/point", foreign, "grading.rules[0].point: not a point of the piece"},
+      {"/grading/rules/1/point", own, "grading.rules[1].point: the point has a rule already"},
+      {"/grading/rules/1/x/value", "wide", "grading.rules[1].x.value: expected a number, found string"},
+      {"/grading/rules/2", 3, "grading.rules[2]: expected an object, found a number"},
+      {"/grading/group/basePoint", foreign, "grading.group.basePoint: not a point of the piece"},
+      {"/grading/group/baseSize", 4, "grading.group.baseSize: not one of the sizes"},
+      {"/grading/group/sizes", nlohmann::json::array(), "grading.group.sizes: a range holds 1 to 100 sizes"},
+      {"/grading/group/sizes/1", 38, "grading.group.sizes[1]: expected a text, found a number"},
+      {"/grading/nest", nlohmann::json::object(), "grading.nest: unknown field"},
       // Finite, but a graded position summed over the sizes would overflow.
-      {"markPoint[1].y.value", 1e308, "markPoint[1].y.value: beyond \u00b11e+09"},
+      {"/grading/rules/1/y/value", 1e308, "grading.rules[1].y.value: beyond \u00b11e+09"},
   };
   for (const Case& c : cases) {
-    const std::string error = LoadWith(c.key, c.value);
-    EXPECT_NE(error.find(c.message), std::string::npos) << c.key << ": " << error;
+    const std::string error = LoadWith(c.pointer, c.value);
+    EXPECT_NE(error.find(c.message), std::string::npos) << c.pointer << ": " << error;
   }
 }
 
