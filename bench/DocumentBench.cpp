@@ -14,7 +14,7 @@ void AutoCreateAll(benchmark::State& state) {
   pattern.Session().ActivateWithoutUndo();
   GDocument& document = pattern.Document();
   int evaluated = 0;
-  for (auto _ : state) evaluated = document.AutoCreateAll().evaluated;
+  for (auto _ : state) evaluated = document.RebuildAll().evaluated;
   if (evaluated != pattern.RecordCount()) state.SkipWithError("not every record was evaluated");
   state.counters["records"] = pattern.RecordCount();
   state.counters["pieces"] = pattern.PieceCount();
@@ -25,7 +25,11 @@ BENCHMARK(AutoCreateAll)->Apply(AtEverySize);
 void InitProcessCreateAll(benchmark::State& state) {
   GSyntheticPattern& pattern = GSyntheticPattern::OfScale(static_cast<int>(state.range(0)));
   pattern.Session().ActivateWithoutUndo();
-  for (auto _ : state) pattern.Document().InitProcessCreateAll();
+  for (auto _ : state) {
+    pattern.Document().GetEngine().MarkStructureChanged();
+    pattern.Document().InitProcessCreateAll();
+  }
+  pattern.Document().RebuildAll();
 }
 BENCHMARK(InitProcessCreateAll)->Apply(AtEverySize);
 
@@ -35,7 +39,8 @@ int MoveAndEvaluate(GDocument& document, GPoint* point, double x) {
   return document.ProcessCreateAll(point).evaluated;
 }
 
-// The first move after a command changed the structure: the graph prepared, then the move.
+// The first move of a drag after the graph was dropped (an undo, a load, a deletion): the
+// graph built, then the move.
 void FirstDragMove(benchmark::State& state) {
   GSyntheticPattern& pattern = GSyntheticPattern::OfScale(static_cast<int>(state.range(0)));
   pattern.Session().ActivateWithoutUndo();
@@ -49,6 +54,7 @@ void FirstDragMove(benchmark::State& state) {
     evaluated = MoveAndEvaluate(document, point, point->x == home ? home + 0.1 : home);
   }
   MoveAndEvaluate(document, point, home);
+  document.RebuildAll();
   if (evaluated == 0) state.SkipWithError("the move reached no record");
 }
 BENCHMARK(FirstDragMove)->Apply(AtEverySize);

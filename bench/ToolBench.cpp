@@ -21,6 +21,7 @@ void PlayCommand(benchmark::State& state, GToolCommand (GSyntheticPattern::*comm
   pattern.Session().ActivateWithoutUndo();
   GDocument& document = pattern.Document();
   const GToolCommand played = (pattern.*command)();
+  document.AutoCreateAll();
   for (auto _ : state) {
     GPattern* made = played.PlayForPiece(pattern.Session());
     state.PauseTiming();
@@ -29,6 +30,7 @@ void PlayCommand(benchmark::State& state, GToolCommand (GSyntheticPattern::*comm
       break;
     }
     document.DeleteWithDependents(made);
+    document.AutoCreateAll();  // the deletion's own evaluation
     state.ResumeTiming();
   }
 }

@@ -95,6 +95,7 @@ class Checker {
     if (movedByUndo || undo->GetUndoHead() == headBefore || undo->GetUndoCount() < 2) return std::string();
     command = true;
     const std::vector<unsigned char> after = DocumentInvariants::Snapshot(doc);
+    if (std::string problem = CheckFullEvaluation(after); !problem.empty()) return problem;
     std::string error;
     lines.push_back(kCheckUndo);
     if (!m_session.Undo(error)) return "undo after a command failed: " + error;
@@ -108,6 +109,9 @@ class Checker {
     if (auto loaded = GDocumentFile::Parse(text, reloaded); !loaded) return "the saved file does not load: " + loaded.error;
     GDocumentFile::Format(reloaded, again);
     if (again != text) return "save, load and save gave different files";
+    // The undo and redo loaded the document afresh: evaluate it once, so that the next
+    // command's evaluation is the incremental one.
+    doc.RebuildAll();
     return std::string();
   }
 
@@ -117,6 +121,22 @@ class Checker {
   std::vector<std::string> CheckCopy(const std::vector<unsigned char>& snapshot) {
     std::vector<std::string> problems;
     GDocument copy;
+    if (std::string error = Load(snapshot, copy); !error.empty()) return {error};
+    for (const std::string& p : DocumentInvariants::Check(copy)) problems.push_back(p);
+    return problems;
+  }
+
+  // The command evaluated only what changed: a full evaluation of the same document must
+  // give it to the last bit.
+  std::string CheckFullEvaluation(const std::vector<unsigned char>& snapshot) {
+    GDocument copy;
+    if (std::string error = Load(snapshot, copy); !error.empty()) return error;
+    copy.RebuildAll();
+    if (DocumentInvariants::Snapshot(copy) != snapshot) return "the command's evaluation differs from a full evaluation";
+    return std::string();
+  }
+
+  static std::string Load(const std::vector<unsigned char>& snapshot, GDocument& copy) {
     CMemFile file;
     file.Write(snapshot.data(), snapshot.size());
     file.SeekToBegin();
@@ -124,11 +144,9 @@ class Checker {
       CArchive in(&file, CArchive::load);
       copy.Serialize(in);
     } catch (const CArchiveException& e) {
-      problems.push_back(std::string("the undo snapshot does not load: ") + e.what());
-      return problems;
+      return std::string("the undo snapshot does not load: ") + e.what();
     }
-    for (const std::string& p : DocumentInvariants::Check(copy)) problems.push_back(p);
-    return problems;
+    return std::string();
   }
 
   GHostSession m_session;

@@ -1,11 +1,14 @@
 #include "host/document/GDerivationEngine.h"
 
 #include <algorithm>
+#include <bit>
 #include <deque>
 
 #include "host/document/GLayer.h"
 #include "host/document/GPattern.h"
 #include "host/objects/GData.h"
+#include "host/objects/GFieldExchange.h"
+#include "host/objects/GPoint.h"
 #include "host/objects/GSource.h"
 
 namespace {
@@ -13,11 +16,7 @@ namespace {
 // reporting a formula that reads itself, directly or not, as an error.
 class FormulaPass {
  public:
-  void EvaluateLayer(GLayer* layer) {
-    layer->ForEachOwned([&](GObject* o) {
-      if (o->Is<GData>()) Evaluate(static_cast<GData*>(o), layer);
-    });
-  }
+  void EvaluateValue(GData* data, GLayer* layer) { Evaluate(data, layer); }
 
  private:
   enum class State { Running, Done };
@@ -53,61 +52,134 @@ class FormulaPass {
   std::unordered_map<const GData*, State> m_state;
 };
 
-std::vector<GSource*> CollectRecords(const std::vector<GLayer*>& layers) {
-  std::vector<GSource*> records;
+// Hashes every stored field of an object, for inputs other than points and values.
+class FingerprintExchange : public GFieldExchange {
+ public:
+  bool IsLoading() const override { return false; }
+  void Number(const char*, double& value) override { Mix(std::bit_cast<std::uint64_t>(value)); }
+  void Integer(const char*, long& value) override { Mix(static_cast<std::uint64_t>(value)); }
+  void Text(const char*, CString& value) override {
+    for (char c : value.str()) Mix(static_cast<unsigned char>(c));
+    Mix(value.str().size());
+  }
+  void Numbers(const char* key, std::vector<double>& values) override {
+    for (double& v : values) Number(key, v);
+    Mix(values.size());
+  }
+  void Reference(const char*, GObject*& object) override { Mix(reinterpret_cast<std::uintptr_t>(object)); }
+  void References(const char* key, std::vector<GObject*>& objects) override {
+    for (GObject*& o : objects) Reference(key, o);
+    Mix(objects.size());
+  }
+  std::uint64_t Hash() const { return m_hash; }
+
+ private:
+  void Mix(std::uint64_t v) { m_hash = (m_hash ^ v) * 0x100000001B3ull + (m_hash >> 29); }
+  std::uint64_t m_hash = 0xCBF29CE484222325ull;
+};
+
+// Every record and every value of the layers.
+void CollectRecordsAndValues(const std::vector<GLayer*>& layers, std::vector<GSource*>& records,
+                             std::vector<std::pair<GData*, GLayer*>>& values) {
   for (GLayer* layer : layers) {
-    layer->ForEachOwned([&records](GObject* o) {
-      if (o->Is<GSource>()) records.push_back(static_cast<GSource*>(o));
+    layer->ForEachOwned([&](GObject* o) {
+      if (o->Is<GSource>()) {
+        records.push_back(static_cast<GSource*>(o));
+      } else if (o->Is<GData>()) {
+        values.emplace_back(static_cast<GData*>(o), layer);
+      }
     });
   }
-  return records;
 }
 }  // namespace
 
-void GDerivationEngine::EvaluateFormulas(const std::vector<GLayer*>& layers) {
-  FormulaPass pass;
-  for (GLayer* layer : layers) pass.EvaluateLayer(layer);
+GDerivationEngine::Fingerprint GDerivationEngine::FingerprintOf(GObject* object) {
+  if (object->Is<GPoint>()) {
+    const GPoint* p = static_cast<const GPoint*>(object);
+    return {std::bit_cast<std::uint64_t>(p->x), std::bit_cast<std::uint64_t>(p->y)};
+  }
+  if (object->Is<GData>()) {
+    const GData* d = static_cast<const GData*>(object);
+    return {std::bit_cast<std::uint64_t>(d->GetValue()), d->HasError() ? 1u : 0u};
+  }
+  FingerprintExchange fx;
+  object->Serialize(fx);
+  return {fx.Hash(), 2};
 }
 
-void GDerivationEngine::BuildGraph(const std::vector<GLayer*>& layers, bool withReverseEdges) {
-  const std::vector<GSource*> records = CollectRecords(layers);
-  const int count = static_cast<int>(records.size());
-  for (int i = 0; i < count; ++i) records[static_cast<size_t>(i)]->SetEngineSlot(i);
-  // The slot of the record computing an input, when that record is one of this build's.
-  auto slotOf = [&records, count](const GObject* input) {
-    const GSource* parent = input->GetSource();
-    const int slot = parent ? parent->GetEngineSlot() : -1;
-    return (slot >= 0 && slot < count && records[static_cast<size_t>(slot)] == parent) ? slot : -1;
-  };
+void GDerivationEngine::MarkStructureChanged() {
+  m_graphValid = false;
+  m_added.clear();
+  m_changedRecords.clear();
+  m_movedResults.clear();
+}
+
+void GDerivationEngine::ObjectAdded(GObject* object) {
+  if (m_graphValid && object) m_added.push_back(object);
+}
+
+void GDerivationEngine::ObjectChanged(GObject* object) {
+  if (!m_graphValid || !object) return;
+  if (object->Is<GSource>()) {
+    m_changedRecords.push_back(static_cast<GSource*>(object));
+  } else if (GSource* record = object->GetSource()) {
+    m_movedResults.push_back(record);
+  }
+}
+
+void GDerivationEngine::EvaluateFormulas() {
+  FormulaPass pass;
+  for (const auto& [data, layer] : m_data) pass.EvaluateValue(data, layer);
+}
+
+int GDerivationEngine::SlotOf(const GSource* record) const {
+  const int slot = record ? record->GetEngineSlot() : -1;
+  return (slot >= 0 && slot < static_cast<int>(m_records.size()) && m_records[static_cast<size_t>(slot)] == record)
+             ? slot
+             : -1;
+}
+
+void GDerivationEngine::BuildGraph(const std::vector<GLayer*>& layers) {
+  MarkStructureChanged();
+  m_records.clear();
+  m_data.clear();
+  CollectRecordsAndValues(layers, m_records, m_data);
+  const int count = static_cast<int>(m_records.size());
+  for (int i = 0; i < count; ++i) m_records[static_cast<size_t>(i)]->SetEngineSlot(i);
   // Edges parent -> child in one array, grouped by parent (counting sort), so that the walk
   // below reads memory in order instead of chasing a vector per record.
   std::vector<std::pair<int, int>> edges;
-  edges.reserve(records.size() * 2);
-  std::vector<int> indegree(records.size(), 0);
+  edges.reserve(m_records.size() * 2);
+  std::vector<int> indegree(m_records.size(), 0);
   std::vector<GObject*> inputs;
-  if (withReverseEdges) m_readers.clear();
+  m_watched.clear();
   for (int i = 0; i < count; ++i) {
     inputs.clear();
-    records[static_cast<size_t>(i)]->CollectInputs(inputs);
+    m_records[static_cast<size_t>(i)]->CollectInputs(inputs);
     for (GObject* input : inputs) {
       if (!input) continue;
-      if (withReverseEdges) m_readers[input].push_back(records[static_cast<size_t>(i)]);
-      const int parent = slotOf(input);
-      if (parent < 0 || parent == i) continue;
+      const int parent = SlotOf(input->GetSource());
+      if (parent < 0) {
+        m_watched.push_back({input, i, FingerprintOf(input)});
+        continue;
+      }
+      if (parent == i) continue;
       edges.emplace_back(parent, i);
       ++indegree[static_cast<size_t>(i)];
     }
   }
-  std::vector<int> firstChild(records.size() + 1, 0);
-  for (const auto& e : edges) ++firstChild[static_cast<size_t>(e.first) + 1];
-  for (int i = 0; i < count; ++i) firstChild[static_cast<size_t>(i) + 1] += firstChild[static_cast<size_t>(i)];
-  std::vector<int> children(edges.size());
-  std::vector<int> fill(firstChild.begin(), firstChild.end() - 1);
-  for (const auto& e : edges) children[static_cast<size_t>(fill[static_cast<size_t>(e.first)]++)] = e.second;
+  m_firstChild.assign(m_records.size() + 1, 0);
+  for (const auto& e : edges) ++m_firstChild[static_cast<size_t>(e.first) + 1];
+  for (int i = 0; i < count; ++i) m_firstChild[static_cast<size_t>(i) + 1] += m_firstChild[static_cast<size_t>(i)];
+  m_children.assign(edges.size(), 0);
+  std::vector<int> fill(m_firstChild.begin(), m_firstChild.end() - 1);
+  for (const auto& e : edges) m_children[static_cast<size_t>(fill[static_cast<size_t>(e.first)]++)] = e.second;
+  m_addedChildren.clear();
   // Kahn's algorithm: records left over lie on a cycle and are never evaluated. A stack of
   // ready records keeps the walk inside one chain of derived pieces.
   m_order.clear();
-  m_order.reserve(records.size());
+  m_order.reserve(m_records.size());
+  m_position.assign(m_records.size(), -1);
   std::vector<int> ready;
   for (int i = count - 1; i >= 0; --i) {
     if (indegree[static_cast<size_t>(i)] == 0) ready.push_back(i);
@@ -115,21 +187,133 @@ void GDerivationEngine::BuildGraph(const std::vector<GLayer*>& layers, bool with
   while (!ready.empty()) {
     const int r = ready.back();
     ready.pop_back();
-    m_order.push_back(records[static_cast<size_t>(r)]);
-    for (int k = firstChild[static_cast<size_t>(r)]; k < firstChild[static_cast<size_t>(r) + 1]; ++k) {
-      const int c = children[static_cast<size_t>(k)];
+    m_position[static_cast<size_t>(r)] = static_cast<int>(m_order.size());
+    m_order.push_back(m_records[static_cast<size_t>(r)]);
+    ForEachChild(r, [&](int c) {
       if (--indegree[static_cast<size_t>(c)] == 0) ready.push_back(c);
-    }
+    });
   }
   m_cyclic.clear();
   for (int i = 0; i < count; ++i) {
-    if (indegree[static_cast<size_t>(i)] > 0) m_cyclic.push_back(records[static_cast<size_t>(i)]);
+    if (indegree[static_cast<size_t>(i)] > 0) m_cyclic.push_back(m_records[static_cast<size_t>(i)]);
   }
-  m_graphValid = withReverseEdges;
-  if (!withReverseEdges) return;
-  m_position.clear();
-  m_position.reserve(m_order.size());
-  for (size_t i = 0; i < m_order.size(); ++i) m_position[m_order[i]] = static_cast<int>(i);
+  m_pending.assign(m_records.size(), 1);
+  m_graphValid = true;
+}
+
+template <class Visit>
+void GDerivationEngine::ForEachChild(int slot, Visit visit) const {
+  for (int k = m_firstChild[static_cast<size_t>(slot)]; k < m_firstChild[static_cast<size_t>(slot) + 1]; ++k) {
+    visit(m_children[static_cast<size_t>(k)]);
+  }
+  auto added = m_addedChildren.find(slot);
+  if (added == m_addedChildren.end()) return;
+  for (int c : added->second) visit(c);
+}
+
+void GDerivationEngine::AddChild(int parent, int child) { m_addedChildren[parent].push_back(child); }
+
+void GDerivationEngine::TakeInAdded(GObject* object, std::vector<int>& fresh) {
+  auto takeRecord = [&](GSource* record) {
+    if (!record || SlotOf(record) >= 0) return;
+    record->SetEngineSlot(static_cast<int>(m_records.size()));
+    m_records.push_back(record);
+    m_firstChild.push_back(m_firstChild.back());  // no children in the built array
+    m_position.push_back(-1);
+    m_pending.push_back(1);
+    fresh.push_back(record->GetEngineSlot());
+  };
+  auto take = [&](GObject* o, GLayer* layer) {
+    if (o->Is<GSource>()) {
+      takeRecord(static_cast<GSource*>(o));
+    } else if (o->Is<GData>()) {
+      m_data.emplace_back(static_cast<GData*>(o), layer);
+    }
+    takeRecord(o->GetSource());
+  };
+  if (object->Is<GPattern>()) {
+    std::vector<GLayer*> inner;
+    static_cast<GPattern*>(object)->CollectLayers(inner);
+    for (GLayer* layer : inner) layer->ForEachOwned([&](GObject* o) { take(o, layer); });
+  }
+  take(object, object->GetOwnerLayer());
+}
+
+std::vector<int> GDerivationEngine::LinkInputs(int slot) {
+  std::vector<GObject*> inputs;
+  m_records[static_cast<size_t>(slot)]->CollectInputs(inputs);
+  std::vector<int> parents;
+  for (GObject* input : inputs) {
+    if (!input) continue;
+    const int parent = SlotOf(input->GetSource());
+    if (parent < 0) {
+      m_watched.push_back({input, slot, FingerprintOf(input)});
+    } else if (parent != slot) {
+      AddChild(parent, slot);
+      parents.push_back(parent);
+    }
+  }
+  return parents;
+}
+
+bool GDerivationEngine::ApplyChanges() {
+  std::vector<int> fresh;
+  for (GObject* object : m_added) TakeInAdded(object, fresh);
+  m_added.clear();
+  std::vector<std::vector<int>> freshParents;
+  for (int slot : fresh) freshParents.push_back(LinkInputs(slot));
+  // A changed record keeps its place when everything it now reads comes before it.
+  for (GSource* record : m_changedRecords) {
+    const int slot = SlotOf(record);
+    if (slot < 0 || m_position[static_cast<size_t>(slot)] < 0) continue;
+    m_pending[static_cast<size_t>(slot)] = 1;
+    for (int parent : LinkInputs(slot)) {
+      const int before = m_position[static_cast<size_t>(parent)];
+      if (before < 0 || before > m_position[static_cast<size_t>(slot)]) return false;
+    }
+  }
+  m_changedRecords.clear();
+  for (GSource* record : m_movedResults) {
+    const int slot = SlotOf(record);
+    if (slot >= 0) m_pending[static_cast<size_t>(slot)] = 1;
+  }
+  m_movedResults.clear();
+  return PlaceFresh(fresh, freshParents);
+}
+
+// New records go after every placed one, in an order of their own (Kahn again, over the
+// edges between them).
+bool GDerivationEngine::PlaceFresh(const std::vector<int>& fresh, const std::vector<std::vector<int>>& parents) {
+  std::unordered_map<int, int> waiting;  // fresh slot -> fresh parents not yet placed
+  for (size_t k = 0; k < fresh.size(); ++k) {
+    int unplaced = 0;
+    for (int parent : parents[k]) unplaced += m_position[static_cast<size_t>(parent)] < 0 ? 1 : 0;
+    waiting[fresh[k]] = unplaced;
+  }
+  std::vector<int> ready;
+  for (auto it = fresh.rbegin(); it != fresh.rend(); ++it) {
+    if (waiting[*it] == 0) ready.push_back(*it);
+  }
+  size_t placed = 0;
+  while (!ready.empty()) {
+    const int r = ready.back();
+    ready.pop_back();
+    m_position[static_cast<size_t>(r)] = static_cast<int>(m_order.size());
+    m_order.push_back(m_records[static_cast<size_t>(r)]);
+    ++placed;
+    ForEachChild(r, [&](int c) {
+      auto it = waiting.find(c);
+      if (it != waiting.end() && --it->second == 0) ready.push_back(c);
+    });
+  }
+  return placed == fresh.size();
+}
+
+bool GDerivationEngine::Refresh(Watched& watched) {
+  const Fingerprint now = FingerprintOf(watched.object);
+  if (now == watched.value) return false;
+  watched.value = now;
+  return true;
 }
 
 void GDerivationEngine::Evaluate(GSource* record, Report& report) {
@@ -138,47 +322,77 @@ void GDerivationEngine::Evaluate(GSource* record, Report& report) {
   if (record->GetStatus() != GSourceStatus::Ok) ++report.failed;
 }
 
-GDerivationEngine::Report GDerivationEngine::EvaluateAll(const std::vector<GLayer*>& layers) {
-  // A full pass needs only the order; the reverse edges are built when a drag starts.
-  BuildGraph(layers, false);
-  EvaluateFormulas(layers);
+GDerivationEngine::Report GDerivationEngine::EvaluateFrom(std::vector<int> seeds) {
+  std::vector<char> reached(m_records.size(), 0);
+  std::vector<int> affected;
+  while (!seeds.empty()) {
+    const int r = seeds.back();
+    seeds.pop_back();
+    if (reached[static_cast<size_t>(r)]) continue;
+    reached[static_cast<size_t>(r)] = 1;
+    affected.push_back(r);
+    ForEachChild(r, [&](int c) { seeds.push_back(c); });
+  }
+  // Records on a cycle have no position and stay unevaluated.
+  std::erase_if(affected, [this](int r) { return m_position[static_cast<size_t>(r)] < 0; });
+  std::sort(affected.begin(), affected.end(),
+            [this](int a, int b) { return m_position[static_cast<size_t>(a)] < m_position[static_cast<size_t>(b)]; });
   Report report;
-  for (GSource* record : m_order) Evaluate(record, report);
+  for (int r : affected) {
+    m_pending[static_cast<size_t>(r)] = 0;
+    Evaluate(m_records[static_cast<size_t>(r)], report);
+  }
   report.cyclic = static_cast<int>(m_cyclic.size());
   m_last = report;
   return report;
 }
 
-void GDerivationEngine::Prepare(const std::vector<GLayer*>& layers) { BuildGraph(layers, true); }
+GDerivationEngine::Report GDerivationEngine::EvaluateAll(const std::vector<GLayer*>& layers) {
+  BuildGraph(layers);
+  EvaluateFormulas();
+  Report report;
+  for (GSource* record : m_order) Evaluate(record, report);
+  std::fill(m_pending.begin(), m_pending.end(), 0);
+  report.cyclic = static_cast<int>(m_cyclic.size());
+  m_last = report;
+  return report;
+}
+
+GDerivationEngine::Report GDerivationEngine::EvaluateChanged(const std::vector<GLayer*>& layers) {
+  if (!m_graphValid || !ApplyChanges()) return EvaluateAll(layers);
+  EvaluateFormulas();
+  std::vector<int> seeds;
+  for (size_t r = 0; r < m_pending.size(); ++r) {
+    if (m_pending[r]) seeds.push_back(static_cast<int>(r));
+  }
+  for (Watched& w : m_watched) {
+    if (Refresh(w)) seeds.push_back(w.reader);
+  }
+  return EvaluateFrom(std::move(seeds));
+}
+
+void GDerivationEngine::Prepare(const std::vector<GLayer*>& layers) {
+  if (!m_graphValid || !ApplyChanges()) BuildGraph(layers);
+}
 
 GDerivationEngine::Report GDerivationEngine::EvaluateDependents(GObject* changed,
                                                                 const std::vector<GLayer*>& layers) {
-  if (!m_graphValid) BuildGraph(layers, true);
-  if (changed && changed->Is<GData>()) EvaluateFormulas(layers);
-  std::vector<GSource*> affected;
-  std::unordered_set<const GSource*> seen;
-  std::deque<const GObject*> queue{changed};
-  while (!queue.empty()) {
-    const GObject* o = queue.front();
-    queue.pop_front();
-    auto it = m_readers.find(o);
-    if (it == m_readers.end()) continue;
-    for (GSource* reader : it->second) {
-      if (!seen.insert(reader).second) continue;
-      affected.push_back(reader);
-      if (reader->GetObject()) queue.push_back(reader->GetObject());
+  Prepare(layers);
+  std::vector<int> seeds;
+  const bool value = changed && changed->Is<GData>();
+  if (value) EvaluateFormulas();  // formulas may read the value
+  if (const int source = changed ? SlotOf(changed->GetSource()) : -1; source >= 0) {
+    ForEachChild(source, [&](int c) { seeds.push_back(c); });
+  }
+  for (Watched& w : m_watched) {
+    if (w.object == changed) {
+      Refresh(w);
+      seeds.push_back(w.reader);
+    } else if (value && w.object->Is<GData>() && Refresh(w)) {
+      seeds.push_back(w.reader);
     }
   }
-  // Records on a cycle have no position and stay unevaluated.
-  affected.erase(std::remove_if(affected.begin(), affected.end(),
-                                [this](const GSource* r) { return m_position.count(r) == 0; }),
-                 affected.end());
-  std::sort(affected.begin(), affected.end(),
-            [this](const GSource* a, const GSource* b) { return m_position.at(a) < m_position.at(b); });
-  Report report;
-  for (GSource* record : affected) Evaluate(record, report);
-  m_last = report;
-  return report;
+  return EvaluateFrom(std::move(seeds));
 }
 
 bool GDerivationEngine::WouldCloseCycle(const GSource* record) {

@@ -1,12 +1,19 @@
 // Evaluates the derivation records of a document in dependency order and finds what a
-// deletion takes along. The graph (which records read which objects) is rebuilt from the
-// records themselves whenever the structure changed, in time linear in records plus edges,
-// so that it never goes stale when a tool edits a record's parents.
+// deletion takes along. The graph (which records read which objects) is built from the records
+// themselves in time linear in records plus edges, and then kept up to date as objects are
+// added, so that a command's evaluation costs what the command made and what depends on it:
+// a record is evaluated again when it is new, when it reported a change of its own (its
+// parents or parameters), when the value of an input without a record changed (compared with
+// the value it had at the last evaluation), or when a record it reads was evaluated. A removal
+// or a replaced document rebuilds the graph and evaluates every record.
 #pragma once
+#include <array>
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+class GData;
 class GLayer;
 class GObject;
 class GSource;
@@ -15,15 +22,24 @@ class GDerivationEngine {
  public:
   struct Report {
     int evaluated = 0;  // records evaluated
-    int failed = 0;     // records left with a missing parent or degenerate inputs
+    int failed = 0;     // of those, records left with a missing parent or degenerate inputs
     int cyclic = 0;     // records on a cycle, not evaluated
   };
 
-  void MarkStructureChanged() { m_graphValid = false; }
+  // The graph is built again and every record evaluated on the next pass.
+  void MarkStructureChanged();
+  // An object joined a layer of the document (with a piece, everything the piece holds).
+  void ObjectAdded(GObject* object);
+  // The object's stored state changed where no input comparison sees it: a record's parents
+  // or parameters, or a record's result moved by hand.
+  void ObjectChanged(GObject* object);
 
   // Evaluates every formula value, then every record once, parents before children.
   Report EvaluateAll(const std::vector<GLayer*>& layers);
-  // Builds the graph for a series of EvaluateDependents calls (a drag).
+  // The same result, evaluating only the records whose inputs changed since they were last
+  // evaluated, and what depends on them.
+  Report EvaluateChanged(const std::vector<GLayer*>& layers);
+  // Brings the graph up to date for a series of EvaluateDependents calls (a drag).
   void Prepare(const std::vector<GLayer*>& layers);
   // Re-evaluates only the records that depend, transitively, on the changed object.
   Report EvaluateDependents(GObject* changed, const std::vector<GLayer*>& layers);
@@ -48,18 +64,56 @@ class GDerivationEngine {
     std::unordered_set<const GObject*> gone;
     std::vector<GSource*> dropping;  // records that survive by dropping inputs
   };
+  // The stored value of an input without a record, to tell whether it changed.
+  using Fingerprint = std::array<std::uint64_t, 2>;
+  // An input without a record and the record (slot) that reads it.
+  struct Watched {
+    GObject* object;
+    int reader;
+    Fingerprint value;
+  };
 
-  // The evaluation order (and the records on cycles); with reverse edges also what
-  // EvaluateDependents needs: the readers of every object and each record's position.
-  void BuildGraph(const std::vector<GLayer*>& layers, bool withReverseEdges);
-  void EvaluateFormulas(const std::vector<GLayer*>& layers);
+  // Every record in slots, the evaluation order, the edges between records, the inputs to
+  // watch and the formula values; every record is left to be evaluated.
+  void BuildGraph(const std::vector<GLayer*>& layers);
+  // Takes in the objects added and the records changed since the last pass; false when the
+  // order cannot be extended (a changed record now reads a later one, or a new cycle), which
+  // leaves the graph to be built again.
+  bool ApplyChanges();
+  void TakeInAdded(GObject* object, std::vector<int>& fresh);
+  // The slot of the record in this graph, or -1.
+  int SlotOf(const GSource* record) const;
+  // Links the record's inputs: edges from the records computing them, watches on the others.
+  // Returns the slots of those records.
+  std::vector<int> LinkInputs(int slot);
+  bool PlaceFresh(const std::vector<int>& fresh, const std::vector<std::vector<int>>& parents);
+  void AddChild(int parent, int child);
+  template <class Visit>
+  void ForEachChild(int slot, Visit visit) const;
+  // Takes the watched input's value now; true when it changed.
+  static bool Refresh(Watched& watched);
+  // Evaluates the seeds and everything that depends on them, in order.
+  Report EvaluateFrom(std::vector<int> seeds);
+  void EvaluateFormulas();
   Closure ComputeClosure(GObject* object, const std::vector<GLayer*>& layers);
   void Evaluate(GSource* record, Report& report);
+  static Fingerprint FingerprintOf(GObject* object);
 
   bool m_graphValid = false;
-  std::vector<GSource*> m_order;  // topological order
-  std::unordered_map<const GSource*, int> m_position;
-  std::unordered_map<const GObject*, std::vector<GSource*>> m_readers;
+  std::vector<GSource*> m_records;  // by slot
+  std::vector<int> m_position;      // by slot: index in m_order, -1 for a record on a cycle
+  std::vector<GSource*> m_order;    // topological order
+  // Children by slot: one array from the build, grouped by parent, and edges added since.
+  std::vector<int> m_firstChild;
+  std::vector<int> m_children;
+  std::unordered_map<int, std::vector<int>> m_addedChildren;
+  std::vector<Watched> m_watched;
+  std::vector<std::pair<GData*, GLayer*>> m_data;  // every value with its layer
+  std::vector<char> m_pending;  // by slot: to be evaluated on the next pass
+  // Changes reported since the last pass.
+  std::vector<GObject*> m_added;
+  std::vector<GSource*> m_changedRecords;  // their inputs are collected again
+  std::vector<GSource*> m_movedResults;    // their results changed by hand
   std::vector<GSource*> m_cyclic;
   Report m_last;
 };

@@ -7,6 +7,15 @@
 #include "host/document/GLayer.h"
 #include "host/document/GPattern.h"
 
+namespace {
+// Changes an object reports reach the engine of the document whose layer owns it.
+void ReportChange(GObject* object) {
+  GLayer* layer = object->GetOwnerLayer();
+  if (GDocument* document = layer ? layer->GetDocument() : nullptr) document->GetEngine().ObjectChanged(object);
+}
+const bool kChangesReported = (GObject::SetChangeHook(&ReportChange), true);
+}  // namespace
+
 GDocument::GDocument() { DeleteContents(); }
 
 GDocument::~GDocument() {
@@ -70,7 +79,9 @@ std::vector<GLayer*> GDocument::GetAllLayers() const {
   return layers;
 }
 
-GDerivationEngine::Report GDocument::AutoCreateAll() { return m_engine.EvaluateAll(GetAllLayers()); }
+GDerivationEngine::Report GDocument::AutoCreateAll() { return m_engine.EvaluateChanged(GetAllLayers()); }
+
+GDerivationEngine::Report GDocument::RebuildAll() { return m_engine.EvaluateAll(GetAllLayers()); }
 
 void GDocument::InitProcessCreateAll() { m_engine.Prepare(GetAllLayers()); }
 

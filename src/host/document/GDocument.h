@@ -45,7 +45,11 @@ class GDocument {
   GDerivationEngine& GetEngine() { return m_engine; }
   // Every layer, with the layers of the pieces, recursively.
   std::vector<GLayer*> GetAllLayers() const;
+  // Brings every derived object up to date: evaluates the records whose inputs changed since
+  // their last evaluation, and what depends on them (the same result as RebuildAll).
   GDerivationEngine::Report AutoCreateAll();
+  // Evaluates every record of the document.
+  GDerivationEngine::Report RebuildAll();
   void InitProcessCreateAll();
   GDerivationEngine::Report ProcessCreateAll(GObject* changed);
   std::vector<GObject*> CollectDeletion(GObject* object);

@@ -52,14 +52,18 @@ void GLayer::Touch() {
   if (m_pDocument) m_pDocument->GetEngine().MarkStructureChanged();
 }
 
+void GLayer::ReportAdded(GObject* object) {
+  if (m_pDocument) m_pDocument->GetEngine().ObjectAdded(object);
+}
+
 bool GLayer::Take(GObject* object) {
   if (!object || m_index.count(object)) return false;
   m_index.insert(object);
   if (!object->GetOwnerLayer()) {
     object->SetOwnerLayer(this);
     m_owned.insert(object);
+    ReportAdded(object);
   }
-  Touch();
   return true;
 }
 

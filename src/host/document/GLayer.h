@@ -119,7 +119,10 @@ class GLayer : public GDataResolver {
 
  protected:
   bool Take(GObject* object);
+  // Tells the document's engine: the structure changed (a removal; the graph is built again),
+  // or an object joined the document.
   void Touch();
+  void ReportAdded(GObject* object);
 
  private:
   GDocument* m_pDocument = nullptr;

@@ -52,7 +52,7 @@ void GPattern::AddAnnotation(std::vector<GObject*>& list, GObject* object) {
   if (!object || std::find(list.begin(), list.end(), object) != list.end()) return;
   list.push_back(object);
   if (object->GetSource()) AdoptAnnotationRecord(object->GetSource());
-  Touch();
+  ReportAdded(object);
 }
 
 void GPattern::AdoptAnnotationRecord(GSource* record) {

@@ -47,6 +47,7 @@ void GSewOutline::Add(GObject* start, GObject* end, int flag, int type1, const C
   info->SetEnd(false, type1, text1a, text1b);
   info->SetEnd(true, type2, text2a, text2b);
   info->SetOption(value);
+  if (GetSource()) GetSource()->Changed();
 }
 
 const SewInfoSut* GSewOutline::GetInfo(int i) const {

@@ -23,6 +23,7 @@ double GCurveSource::GetAtType(int i) const {
 
 void GCurveSource::SetAtType(int i, double type) {
   if (i >= 0 && i < static_cast<int>(m_types.size())) m_types[static_cast<size_t>(i)] = type;
+  Changed();
 }
 
 BOOL GCurveSource::IsOnCurvePoint(const GPoint* point) const { return FindSrc(point) >= 0 ? TRUE : FALSE; }
@@ -47,17 +48,20 @@ void GCurveSource::SetLinkObject(GCurve* base) {
   m_pLinkCurve = base;
   m_pLinkStart = nullptr;
   m_pLinkEnd = nullptr;
+  Changed();
 }
 
 void GCurveSource::SetLinkObject(GCurve* base, GObject* start, GObject* end) {
   m_pLinkCurve = base;
   m_pLinkStart = start;
   m_pLinkEnd = end;
+  Changed();
 }
 
 void GCurveSource::SetLinkObject(GObject* start, GObject* end) {
   m_pLinkStart = start;
   m_pLinkEnd = end;
+  Changed();
 }
 
 void GCurveSource::CollectInputs(std::vector<GObject*>& inputs) const {

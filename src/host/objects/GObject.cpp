@@ -11,7 +11,15 @@ std::atomic<long>& NextId() {
   static std::atomic<long> next{1};
   return next;
 }
+
+GObject::ChangeHook g_changeHook = nullptr;
 }  // namespace
+
+void GObject::SetChangeHook(ChangeHook hook) { g_changeHook = hook; }
+
+void GObject::Changed() {
+  if (g_changeHook && m_pOwnerLayer) g_changeHook(this);
+}
 
 const GRuntimeClass GObject::classGObject = {"GObject", nullptr, nullptr};
 const GRuntimeClass* GObject::GetRuntimeClass() const { return &classGObject; }

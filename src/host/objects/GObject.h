@@ -48,6 +48,14 @@ class GObject {
   GSource* GetSource() const { return m_pSource; }
   void SetSource(GSource* source) { m_pSource = source; }
 
+  // Reports to the document holding the object that its stored state changed where the
+  // document's evaluation does not look: a record's parents or parameters, a record's result
+  // moved by hand. Nothing happens for an object no layer owns.
+  void Changed();
+  using ChangeHook = void (*)(GObject* object);
+  // The document library's receiver of Changed (objects know no document).
+  static void SetChangeHook(ChangeHook hook);
+
   virtual void Move(double dx, double dy);
   // Turns the object about (cx, cy) by angle (radians).
   virtual void Rotate(double cx, double cy, double angle);

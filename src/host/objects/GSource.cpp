@@ -18,6 +18,17 @@ void GSource::SetObject(GObject* result) {
   if (m_pObject && m_pObject->GetSource() == this) m_pObject->SetSource(nullptr);
   m_pObject = result;
   if (m_pObject) m_pObject->SetSource(this);
+  Changed();
+}
+
+void GSource::AddSrc(GObject* parent) {
+  m_parents.push_back(parent);
+  Changed();
+}
+
+void GSource::RemoveAllSrc() {
+  m_parents.clear();
+  Changed();
 }
 
 GObject* GSource::GetAtSrc(int i) const {
@@ -27,15 +38,18 @@ GObject* GSource::GetAtSrc(int i) const {
 
 void GSource::SetAtSrc(int i, GObject* parent) {
   if (i >= 0 && i < GetSrcCount()) m_parents[static_cast<size_t>(i)] = parent;
+  Changed();
 }
 
 void GSource::InsertSrcAt(int i, GObject* parent) {
   i = std::clamp(i, 0, GetSrcCount());
   m_parents.insert(m_parents.begin() + i, parent);
+  Changed();
 }
 
 void GSource::RemoveSrcAt(int i) {
   if (i >= 0 && i < GetSrcCount()) m_parents.erase(m_parents.begin() + i);
+  Changed();
 }
 
 int GSource::FindSrc(const GObject* parent) const {
@@ -49,7 +63,10 @@ GData* GSource::GetAtData(int i) const {
   return value && value->Is<GData>() ? static_cast<GData*>(value) : nullptr;
 }
 
-void GSource::AddData(GData* value) { m_data.push_back(value); }
+void GSource::AddData(GData* value) {
+  m_data.push_back(value);
+  Changed();
+}
 
 void GSource::Update() {
   if (!m_pObject) {

@@ -28,11 +28,11 @@ class GSource : public GObject {
 
   int GetSrcCount() const { return static_cast<int>(m_parents.size()); }
   GObject* GetAtSrc(int i) const;
-  void AddSrc(GObject* parent) { m_parents.push_back(parent); }
+  void AddSrc(GObject* parent);
   void SetAtSrc(int i, GObject* parent);
   void InsertSrcAt(int i, GObject* parent);
   void RemoveSrcAt(int i);
-  void RemoveAllSrc() { m_parents.clear(); }
+  void RemoveAllSrc();
   // Index of the parent, or -1.
   int FindSrc(const GObject* parent) const;
 

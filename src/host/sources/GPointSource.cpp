@@ -37,6 +37,7 @@ BOOL GPointSource::MoveResultBy(double dx, double dy) {
   point->x += dx;
   point->y += dy;
   TakeOverPosition();
+  Changed();
   Update();
   return TRUE;
 }

@@ -121,4 +121,44 @@ TEST(GDerivationEngineTest, DeletingAPointRemovesWhatIsDerivedFromItTransitively
   EXPECT_EQ(layer->GetSources().size(), 1u + 2u);
   EXPECT_EQ(doc.AutoCreateAll().evaluated, 3);
 }
+
+// AutoCreateAll evaluates only what changed since its last pass: a free point moved without
+// telling anyone, a record added, a record's parent edited, a result moved by hand; a change
+// the order cannot take in (a new cycle) rebuilds the graph.
+TEST(GDerivationEngineTest, AutoCreateAllEvaluatesOnlyWhatChangedSinceTheLastPass) {
+  GDocument doc;
+  GLayer* layer = doc.GetTopLayer();
+  Chain chain(layer, 10);
+  Chain unrelated(layer, 3);
+  EXPECT_EQ(doc.AutoCreateAll().evaluated, 13);
+  EXPECT_EQ(doc.AutoCreateAll().evaluated, 0);
+
+  chain.root->x = 5;
+  EXPECT_EQ(doc.AutoCreateAll().evaluated, 10);
+  EXPECT_DOUBLE_EQ(chain.points[9]->x, 15);
+
+  auto* last = new GPoint(0, 0);
+  layer->AddPoint(last);
+  auto* lastRecord = new OffsetRecord(last, chain.points[9], 1);
+  ASSERT_TRUE(layer->AddSource(lastRecord));
+  EXPECT_EQ(doc.AutoCreateAll().evaluated, 1);
+  EXPECT_DOUBLE_EQ(last->x, 16);
+
+  chain.records[7]->SetAtSrc(0, chain.root);  // p7 now follows the root
+  EXPECT_EQ(doc.AutoCreateAll().evaluated, 4);
+  EXPECT_DOUBLE_EQ(last->x, 9);
+  EXPECT_EQ(chain.records[6]->evaluations, 2);
+
+  last->x = 1000;  // a result moved by hand goes back where its record puts it
+  last->Changed();
+  EXPECT_EQ(doc.AutoCreateAll().evaluated, 1);
+  EXPECT_DOUBLE_EQ(last->x, 9);
+
+  // A loop p0 -> p1 -> p2 -> p0: those three and p3 to p6 after them are never evaluated;
+  // p7 on, reading the root, and the unrelated chain are.
+  chain.records[0]->SetAtSrc(0, chain.points[2]);
+  const auto report = doc.AutoCreateAll();
+  EXPECT_EQ(report.cyclic, 7);
+  EXPECT_EQ(report.evaluated, 4 + 3);
+}
 }  // namespace
