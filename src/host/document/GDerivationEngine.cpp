@@ -71,6 +71,19 @@ class FingerprintExchange : public GFieldExchange {
     for (GObject*& o : objects) Reference(key, o);
     Mix(objects.size());
   }
+  void Texts(const char* key, std::vector<CString>& values) override {
+    for (CString& v : values) Text(key, v);
+    Mix(values.size());
+  }
+  void Part(const char*, const Fields& fields) override { fields(*this); }
+  bool ListSize(const char*, long& count, long) override {
+    Mix(static_cast<std::uint64_t>(count));
+    return true;
+  }
+  void ListItem(const char*, size_t, const Fields& fields) override { fields(*this); }
+  void Presence(const char*, int& present) override { Mix(static_cast<std::uint64_t>(present)); }
+  void ComputedNumbers(const char* key, std::vector<double>& values, bool) override { Numbers(key, values); }
+  bool KeepsDerived() const override { return true; }
   std::uint64_t Hash() const { return m_hash; }
 
  private:
