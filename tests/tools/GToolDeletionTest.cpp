@@ -1,10 +1,14 @@
 // A tool deleted mid-command, without Exit (a view closed while picks are pending), frees its
 // temporaries and leaves the document as it was: every registered tool, after every mouse or
-// key event of its example scripts. Leaks show in the sanitizer build; a freed object of the
+// key event of its example scripts and after short random sequences. Leaks show in the sanitizer build; a freed object of the
 // document shows there as a use after free when the document is written afterwards.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "CatalogSources.h"
+#include "RandomDialogs.h"
+#include "RandomEventSource.h"
 #include "app/GHostSession.h"
 #include "app/GSampleDocument.h"
 #include "app/GScriptPlayer.h"
@@ -58,15 +62,46 @@ class ToolDeletionTest : public testing::Test {
       return Outcome::NotPlayed;
     }
     if (session.ToolName() != tool) return Outcome::OtherTool;
+    return Delete(session, example.events.name + " after " + std::to_string(count) + " events");
+  }
+
+  // Deletes the session's tool without Exit; the document must stay as it was.
+  static Outcome Delete(GHostSession& session, const std::string& where) {
     std::string before, after;
     GDocumentFile::Format(session.Document(), before);
     std::unique_ptr<GTool> active = session.TakeTool();
     const bool midCommand = active->IsIdeal() == 0;
     active.reset();
     GDocumentFile::Format(session.Document(), after);
-    EXPECT_EQ(before, after) << example.events.name << " after " << count << " events: deleting " << tool
-                             << " changed the document";
+    EXPECT_EQ(before, after) << where << ": deleting the tool changed the document";
     return midCommand ? Outcome::DeletedMidCommand : Outcome::Deleted;
+  }
+
+  // Starts the tool on the sample document and plays `count` random events (dialogs answered
+  // at random), then deletes the tool without Exit.
+  Outcome PlayRandomAndDelete(const std::string& tool, std::uint64_t seed, int count) {
+    std::mt19937_64 random(seed);
+    GHostSession session;
+    GSampleDocument::Build(session.Document());
+    session.DocumentOpened();
+    RandomDialogs dialogs(random);
+    SetDialogService(&dialogs);
+    RandomEventSource source(random, tool);
+    std::string line = "tool " + tool, error;
+    bool played = true;
+    for (int i = 0; played && i <= count; ++i) {
+      GEventScript script;
+      played = GEventScriptParser::Parse(line, "random", script, error) &&
+               GScriptPlayer(session, folder.Root()).Play(script, error);
+      line = source.Next(session);
+    }
+    SetDialogService(&session.Dialogs());
+    if (!played) {
+      ADD_FAILURE() << tool << ", seed " << seed << ": " << error;
+      return Outcome::NotPlayed;
+    }
+    if (session.ToolName() != tool) return Outcome::OtherTool;
+    return Delete(session, tool + ", seed " + std::to_string(seed));
   }
 
   TempFolder folder;
@@ -90,6 +125,22 @@ TEST_F(ToolDeletionTest, EveryToolDeletedMidCommandFreesItsTemporaries) {
     }
     EXPECT_GT(deletions, 0) << "tool " << tool << " was never deleted";
     RecordProperty(tool + "_mid_command", midCommand);
+  }
+}
+// Random sequences reach states the examples do not: every tool, deleted after a few to a few
+// dozen random events of two seeds.
+TEST_F(ToolDeletionTest, EveryToolDeletedAfterRandomEventsFreesItsTemporaries) {
+  GToolCatalog::RegisterAll();
+  for (const std::string& tool : GToolRegistry::Names()) {
+    int midCommand = 0;
+    for (std::uint64_t seed = 1; seed <= 2; ++seed) {
+      for (int count : {1, 2, 3, 4, 6, 8, 12, 16, 24}) {
+        const Outcome outcome = PlayRandomAndDelete(tool, seed * 1000 + static_cast<std::uint64_t>(count), count);
+        ASSERT_NE(outcome, Outcome::NotPlayed);
+        midCommand += outcome == Outcome::DeletedMidCommand ? 1 : 0;
+      }
+    }
+    RecordProperty(tool + "_random_mid_command", midCommand);
   }
 }
 }  // namespace
