@@ -30,15 +30,29 @@ GMarkNestBuilder::GMarkNestBuilder(const GPattern& piece, const GMarkData& data,
     if (n > 1 && record->GetAtSrc(n - 1) == record->GetAtSrc(0)) --n;
     for (int k = 0; k < n; ++k) m_members.push_back(record->GetAtSrc(k));
   }
+  const std::unordered_set<const GPoint*> outlinePoints = OutlinePoints();
   for (int i = 0; i < data.GetMarkPointCount(); ++i) {
     const MarkPointSut* rule = data.GetAtMarkPoint(i);
     const GPoint* point = rule->GetPoint();
     if (!point || !m_rules.emplace(point, rule).second) continue;
+    // A point that only lies on the contour (a slash point on the hem) steers no part of it.
+    if (!outlinePoints.count(point)) continue;
     GPolylinePosition at;
     if (m_contour.LocateNear(point->x, point->y, at)) m_anchors.emplace_back(at.arc, rule);
   }
   std::stable_sort(m_anchors.begin(), m_anchors.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+std::unordered_set<const GPoint*> GMarkNestBuilder::OutlinePoints() const {
+  std::unordered_set<const GPoint*> points;
+  for (const GObject* member : m_members) {
+    if (const GPoint* point = AsPoint(member)) points.insert(point);
+    const GCurveSource* curve =
+        member && member->Is<GCurve>() ? static_cast<const GCurve*>(member)->GetCurveSource() : nullptr;
+    for (int k = 0; curve && k < curve->GetPointSize(); ++k) points.insert(curve->GetAtPoint(k));
+  }
+  return points;
 }
 
 void GMarkNestBuilder::Build(const GSewOutline* sew, std::vector<std::unique_ptr<GOutline>>& outlines,

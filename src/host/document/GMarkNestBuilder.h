@@ -1,10 +1,12 @@
 // Regenerates the graded outlines of a piece from its point rules (docs/grading.md): in every
 // size a graded point moves by its rule's shift, an outline point without a rule is carried
-// along the contour in proportion to its arc length between the graded points on either side,
+// along the contour in proportion to its arc length between the graded outline points (members
+// and points of member curves) on either side,
 // and curves are resampled through their moved points. The grading base point stays in place.
 #pragma once
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "host/objects/GOutline.h"
@@ -44,6 +46,9 @@ class GMarkNestBuilder {
     std::unordered_map<const GObject*, GObject*> byBase;
   };
 
+  // The outline's member points and the points of its member curves: the points whose rules
+  // steer the contour.
+  std::unordered_set<const GPoint*> OutlinePoints() const;
   void MoveMembers(int size, SizeMembers& moved) const;
   // The graded outline of size index `size`, from its moved members.
   std::unique_ptr<GOutline> BuildSize(int size, const SizeMembers& moved) const;

@@ -91,6 +91,29 @@ TEST_F(NestTest, RectangleCornersMoveExactlyByTheirRulesAndAnEdgePointProportion
   }
 }
 
+// A point that lies on an edge without being an outline member (a slash point on the hem)
+// takes no part in the nest, even with a rule: the edge point Q is carried between the
+// corners A and B alone.
+TEST_F(NestTest, ARuleOnAPointThatIsNoOutlineMemberMovesNothing) {
+  GPattern* piece = Rectangle();
+  auto* onHem = new GPoint(20, 0);
+  static_cast<GLayer*>(piece)->AddPoint(onHem);
+  Grade(piece, a, -1, -0.5);
+  Grade(piece, bb, 1, -0.5);
+  Grade(piece, onHem, 4, 2);
+  piece->CreateMark();
+  const GMarkNest& nest = piece->GetMarkNest();
+  ASSERT_EQ(nest.GetCount(), 5);
+  for (int size = 0; size < 5; ++size) {
+    const GOutline& outline = *nest.GetAt(size);
+    const int k = size - 2;
+    ASSERT_EQ(outline.GetSize(), piece->GetSize()) << "size " << size;
+    EXPECT_GE(SampleAt(outline, 10 + k * (-1 + 0.25 * 2), k * -0.5), 0) << "Q in size " << size;
+    // C, 60 of the 160 cm from B round to A, is carried between them alone too.
+    EXPECT_GE(SampleAt(outline, 40 + k * (1 - 0.375 * 2), 60 - 0.5 * k), 0) << "C in size " << size;
+  }
+}
+
 TEST_F(NestTest, BaseSizeIsTheBaseOutlineAndCurvesFollowTheirGradedKeyPoints) {
   GSampleDocument::Build(doc);
   GPattern* bodice = doc.GetTopLayer()->GetPatterns().front();
