@@ -174,53 +174,62 @@ bool GSeamAllowance::Prepare(const std::vector<GSeamSegment>& segments, std::vec
 
 GVector2 GSeamAllowance::Outward(const GVector2& tangent, double outwardSign) { return tangent.Left() * outwardSign; }
 
-// One rectangle (a trapezium where the width tapers) per sample step, and at each inner sample
-// where the outline turns convex the wedge between the two steps' offsets, closed at the
-// crossing of their offset lines; on concave turns the rectangles overlap instead. Each run of
-// steps joined by wedges is added as one polygon where that covers exactly the same region.
+// One rectangle (a trapezium where the width tapers) per sample step. At an inner sample where
+// the outline turns convex the bands of the two steps share their outer corner: the point at
+// the sample's width from both steps' lines (their offset lines' crossing where the width is
+// even), so that the cut line has one vertex per sample, on the taper; where that corner would
+// stand more than twice the width off, a wedge between the two steps' offsets fills the turn.
+// On concave turns the bands overlap instead. Each run of steps joined at convex samples is
+// added as one polygon where that covers exactly the same region.
 void GSeamAllowance::AddBand(const Path& path, double outwardSign, bool mergeRuns,
                              std::vector<GSeamPolygon>& polygons) {
   const auto& p = path.points;
   const auto& w = path.widths;
   std::vector<GSeamPolygon> tiles;
   GSeamPolygon seam, offset;  // the run's samples, and its offsets from its last step back
+  std::vector<SampleJoint> joints(p.size());
+  for (size_t i = 1; i + 1 < p.size(); ++i) joints[i] = Joint(path, i, outwardSign);
   for (size_t i = 0; i + 1 < p.size(); ++i) {
     if (w[i] <= 0.0 && w[i + 1] <= 0.0) continue;
     const GVector2 n = Outward((p[i + 1] - p[i]).Unit(), outwardSign);
-    GSeamPolygon wedge;
-    if (!tiles.empty() && !Wedge(path, i, outwardSign, wedge)) AddRun(seam, offset, tiles, mergeRuns, polygons);
-    if (!wedge.empty()) {
-      offset.insert(offset.end(), wedge.begin() + 2, wedge.end() - 1);  // its crossing, if any
+    const SampleJoint& joint = joints[i];
+    if (!tiles.empty() && joint.kind == SampleJoint::None) AddRun(seam, offset, tiles, mergeRuns, polygons);
+    if (joint.kind == SampleJoint::Wedge) {
       // Turned round so that its edges from the sample cancel those of the steps beside it.
-      std::reverse(wedge.begin(), wedge.end());
-      tiles.push_back(std::move(wedge));
+      tiles.push_back({p[i], joint.after, joint.before});
     }
+    const GVector2 start = joint.kind == SampleJoint::Corner ? joint.corner : p[i] + n * w[i];
+    const GVector2 end = joints[i + 1].kind == SampleJoint::Corner ? joints[i + 1].corner : p[i + 1] + n * w[i + 1];
     if (tiles.empty()) seam.push_back(p[i]);
     seam.push_back(p[i + 1]);
-    tiles.push_back({p[i], p[i + 1], p[i + 1] + n * w[i + 1], p[i] + n * w[i]});
-    offset.push_back(p[i] + n * w[i]);
-    offset.push_back(p[i + 1] + n * w[i + 1]);
+    tiles.push_back({p[i], p[i + 1], end, start});
+    offset.push_back(start);
+    offset.push_back(end);
   }
   if (!tiles.empty()) AddRun(seam, offset, tiles, mergeRuns, polygons);
 }
 
-// The wedge at inner sample i where the outline turns convex there, or false.
-bool GSeamAllowance::Wedge(const Path& path, size_t i, double outwardSign, GSeamPolygon& wedge) {
+// How the bands of the steps before and after inner sample i meet there.
+GSeamAllowance::SampleJoint GSeamAllowance::Joint(const Path& path, size_t i, double outwardSign) {
   const auto& p = path.points;
   const double width = path.widths[i];
-  if (i == 0 || width <= 0.0) return false;
+  SampleJoint joint;
+  if (width <= 0.0) return joint;
   const GVector2 before = (p[i] - p[i - 1]).Unit();
   const GVector2 after = (p[i + 1] - p[i]).Unit();
-  if (before.Cross(after) * outwardSign >= 0.0) return false;
-  const GVector2 e1 = p[i] + Outward(before, outwardSign) * width;
-  const GVector2 e2 = p[i] + Outward(after, outwardSign) * width;
-  GVector2 crossing;
-  if (GVector2::Intersect(e1, before, e2, after, crossing) && (crossing - p[i]).Length() <= 2.0 * width) {
-    wedge = {p[i], e1, crossing, e2};
+  if (before.Cross(after) * outwardSign >= 0.0) return joint;
+  const GVector2 normalBefore = Outward(before, outwardSign), normalAfter = Outward(after, outwardSign);
+  // At unit distance from both lines: the normals' sum over one plus their cosine.
+  const GVector2 miter = (normalBefore + normalAfter) * (1.0 / (1.0 + normalBefore.Dot(normalAfter)));
+  if (1.0 + normalBefore.Dot(normalAfter) > 0.0 && miter.Length() <= 2.0) {
+    joint.kind = SampleJoint::Corner;
+    joint.corner = p[i] + miter * width;
   } else {
-    wedge = {p[i], e1, e2};
+    joint.kind = SampleJoint::Wedge;
+    joint.before = p[i] + normalBefore * width;
+    joint.after = p[i] + normalAfter * width;
   }
-  return true;
+  return joint;
 }
 
 // Adds the run's steps and wedges (tiles) as the one polygon round them (its samples forward,

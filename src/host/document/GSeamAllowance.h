@@ -37,7 +37,14 @@ class GSeamAllowance {
                                             double outwardSign, bool mergeRuns);
   // The band of allowance along one segment, and the joints its convex inner samples need.
   static void AddBand(const Path& path, double outwardSign, bool mergeRuns, std::vector<GSeamPolygon>& polygons);
-  static bool Wedge(const Path& path, size_t i, double outwardSign, GSeamPolygon& wedge);
+  // Where the outline turns convex at an inner sample: the corner both bands share, or (when
+  // that would stand too far off) the wedge between their offset ends.
+  struct SampleJoint {
+    enum Kind { None, Corner, Wedge } kind = None;
+    GVector2 corner;
+    GVector2 before, after;  // Wedge: the offset ends of the steps before and after
+  };
+  static SampleJoint Joint(const Path& path, size_t i, double outwardSign);
   static void AddRun(GSeamPolygon& seam, GSeamPolygon& offset, std::vector<GSeamPolygon>& tiles,
                      bool merge, std::vector<GSeamPolygon>& polygons);
   static void AddStraightBand(const Path& path, double outwardSign, std::vector<GSeamPolygon>& polygons);

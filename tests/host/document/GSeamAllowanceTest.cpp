@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -239,6 +240,43 @@ TEST(GSeamAllowanceTest, WidthTapersLinearlyAlongASegment) {
   EXPECT_LT(cut.HitDistance(-1, 0), kExact);
   EXPECT_LT(cut.HitDistance(-2, 15), kExact);
   EXPECT_LT(cut.HitDistance(-3, 30), kExact);
+}
+
+// Along a curve whose width tapers, the cut line has one vertex per inner sample, each on the
+// offset lines of the tapered steps beside it: no teeth between the steps.
+TEST(GSeamAllowanceTest, TaperAlongACurveHasOneVertexPerSampleOnTheSmoothTaper) {
+  GSeamSegment arc;
+  const int steps = 48;
+  for (int i = 0; i <= steps; ++i) {
+    const double a = kPi * i / steps;
+    arc.xs.push_back(10 * std::cos(a));
+    arc.ys.push_back(10 * std::sin(a));
+  }
+  arc.start.width = 1;
+  arc.end.width = 3;
+  const GOutline cut = CutLine({arc, Straight({-10, 0}, {10, 0}, 1)});
+  EXPECT_TRUE(PolygonChecks::IsSimple(cut));
+  // The vertices beside the arc (above the diameter's allowance corners) by angle: their
+  // distance out from the arc grows smoothly from 1 to 3, each vertex within a hair of the
+  // middle of its neighbours (a tooth stands out by up to 0.002 cm).
+  std::vector<std::pair<double, double>> outward;
+  for (int i = 0; i < cut.GetSize(); ++i) {
+    const double x = cut.GetX(i), y = cut.GetY(i);
+    if (y > 0.5) outward.emplace_back(std::atan2(y, x), std::hypot(x, y) - 10);
+  }
+  std::sort(outward.begin(), outward.end());
+  EXPECT_LE(outward.size(), static_cast<size_t>(steps + 1));
+  EXPECT_GE(outward.size(), static_cast<size_t>(steps - 3));
+  for (size_t i = 1; i + 1 < outward.size(); ++i) {
+    const auto& [a0, r0] = outward[i - 1];
+    const auto& [a1, r1] = outward[i];
+    const auto& [a2, r2] = outward[i + 1];
+    const double between = r0 + (r2 - r0) * (a1 - a0) / (a2 - a0);
+    EXPECT_NEAR(r1, between, 1e-4) << "vertex at angle " << a1;
+  }
+  // The first and last inner samples, a 48th of the way in from either end.
+  EXPECT_NEAR(outward.front().second, 1 + 2.0 / steps, 0.01);
+  EXPECT_NEAR(outward.back().second, 3 - 2.0 / steps, 0.01);
 }
 
 TEST(GSeamAllowanceTest, StraightOptionCutsACurvedSegmentAlongTheChordOfItsOffsetEnds) {
