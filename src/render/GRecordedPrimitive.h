@@ -23,8 +23,8 @@ struct GRecordedPrimitive {
   CBrush brush;
   GCoordinate frame;
   int drawMode = 0;
-  int startMark = 0;    // lines: 0 plain end, 1 arrow head
-  int endMark = 0;
+  int startStyle = 0;   // lines: the style arguments (GDC::LineStyle)
+  int style = 0;
   double radius = 0.0;  // circles, logical length
   UINT iconId = 0;      // icons
   std::string text;     // texts

@@ -22,12 +22,13 @@ GRecordedPrimitive& GRecordingDC::Record(GPrimitiveKind kind, const double* xs, 
   return m_primitives.back();
 }
 
-void GRecordingDC::DrawLine(double x1, double y1, double x2, double y2, int startMark, int endMark) {
+void GRecordingDC::DrawLine(double x1, double y1, double x2, double y2, int startStyle, int style) {
   const double xs[2] = {x1, x2};
   const double ys[2] = {y1, y2};
   GRecordedPrimitive& p = Record(GPrimitiveKind::Line, xs, ys, 2);
-  p.startMark = startMark;
-  p.endMark = endMark;
+  p.pen.CreatePen(LinePenStyle(startStyle, style), p.pen.GetWidth(), p.pen.GetColor());
+  p.startStyle = startStyle;
+  p.style = style;
 }
 
 void GRecordingDC::DrawPolyline(const double* xs, const double* ys, int n) {

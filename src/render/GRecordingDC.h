@@ -10,7 +10,8 @@ class GRecordingDC : public GDC {
  public:
   GRecordingDC() = default;
 
-  void DrawLine(double x1, double y1, double x2, double y2, int startMark, int endMark) override;
+  // A line's pen is recorded in the style it shows (dotted for the dotted line style).
+  void DrawLine(double x1, double y1, double x2, double y2, int startStyle, int style) override;
   void DrawPolyline(const double* xs, const double* ys, int n) override;
   void DrawPolygon(const double* xs, const double* ys, int n) override;
   void FillPolygon(const double* xs, const double* ys, int n) override;

@@ -64,12 +64,12 @@ bool GSvgDC::PointList(const double* xs, const double* ys, int n, int min, std::
   return true;
 }
 
-std::string GSvgDC::StrokeAttributes() const {
+std::string GSvgDC::StrokeAttributes(int penStyle) const {
   const CPen& pen = GetPen();
   const double width = pen.GetWidth() > 0 ? pen.GetWidth() : 1.0;
   std::string a = " stroke=\"" + F::Colour(pen.GetColor()) + "\" stroke-width=\"" + F::Number(width) +
                   "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
-  const std::string dashes = DashArray(pen.GetStyle(), width);
+  const std::string dashes = DashArray(penStyle < 0 ? pen.GetStyle() : penStyle, width);
   if (!dashes.empty()) a += " stroke-dasharray=\"" + dashes + "\"";
   return a;
 }
@@ -106,13 +106,13 @@ void GSvgDC::DrawArrowHead(double fromX, double fromY, double tipX, double tipY)
        colour + "\" stroke=\"none\"/>");
 }
 
-void GSvgDC::DrawLine(double x1, double y1, double x2, double y2, int startMark, int endMark) {
+void GSvgDC::DrawLine(double x1, double y1, double x2, double y2, int startStyle, int style) {
   double ax, ay, bx, by;
   if (!ToDevice(x1, y1, ax, ay) || !ToDevice(x2, y2, bx, by)) return;
   Emit("<line x1=\"" + F::Number(ax) + "\" y1=\"" + F::Number(ay) + "\" x2=\"" + F::Number(bx) + "\" y2=\"" +
-       F::Number(by) + "\"" + StrokeAttributes() + "/>");
-  if (startMark == 1) DrawArrowHead(bx, by, ax, ay);
-  if (endMark == 1) DrawArrowHead(ax, ay, bx, by);
+       F::Number(by) + "\"" + StrokeAttributes(LinePenStyle(startStyle, style)) + "/>");
+  if (startStyle == kLineArrow) DrawArrowHead(bx, by, ax, ay);
+  if (style == kLineArrow) DrawArrowHead(ax, ay, bx, by);
 }
 
 void GSvgDC::DrawPolyline(const double* xs, const double* ys, int n) {

@@ -19,7 +19,7 @@ class GSvgDC : public GDC {
   // A canvas of width x height device pixels.
   GSvgDC(double width, double height);
 
-  void DrawLine(double x1, double y1, double x2, double y2, int startMark, int endMark) override;
+  void DrawLine(double x1, double y1, double x2, double y2, int startStyle, int style) override;
   void DrawPolyline(const double* xs, const double* ys, int n) override;
   void DrawPolygon(const double* xs, const double* ys, int n) override;
   void FillPolygon(const double* xs, const double* ys, int n) override;
@@ -38,7 +38,8 @@ class GSvgDC : public GDC {
   bool ToDevice(double x, double y, double& dx, double& dy) const;
   // "x,y x,y ..." in device pixels; false when a point is not finite or there are fewer than min.
   bool PointList(const double* xs, const double* ys, int n, int min, std::string& list) const;
-  std::string StrokeAttributes() const;
+  // The stroke of the selected pen, drawn in `penStyle` (the pen's own by default).
+  std::string StrokeAttributes(int penStyle = -1) const;
   std::string FillAttributes();
   std::string HatchPatternId(int hatch, COLORREF colour);
   void DrawArrowHead(double fromX, double fromY, double tipX, double tipY);

@@ -45,8 +45,8 @@ TEST(RecordingDCTest, KeepsEveryPrimitiveWithPenBrushAndFrame) {
   ExpectPoint(line.local[1], 1, 0);
   ExpectPoint(line.global[0], 10, 20);
   ExpectPoint(line.global[1], 10, 21);
-  EXPECT_EQ(line.endMark, 1);
-  EXPECT_EQ(line.startMark, 0);
+  EXPECT_EQ(line.style, GDC::kLineArrow);
+  EXPECT_EQ(line.startStyle, GDC::kLinePlain);
   EXPECT_EQ(line.pen.GetStyle(), PS_DASH);
   EXPECT_EQ(line.pen.GetWidth(), 2);
   EXPECT_EQ(line.pen.GetColor(), 0x0000FFu);

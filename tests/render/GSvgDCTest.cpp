@@ -73,6 +73,22 @@ TEST_F(SvgDCTest, PenStylesGiveDashPatterns) {
     ASSERT_EQ(check.Named("line").size(), 1u);
     EXPECT_EQ(check.Named("line")[0]->attributes.count("stroke-dasharray") == 1, c.dashed) << "style " << c.style;
   }
+  // The dotted line style dots a line whatever the pen; the pen's dashes stay on other lines.
+  GSvgDC dc(10, 10);
+  CPen solid(PS_SOLID, 1, 0);
+  dc.SelectObject(&solid);
+  dc.DrawLine(0, 0, 1, 1, GDC::kLinePlain, GDC::kLineDotted);
+  dc.DrawLine(0, 0, 1, 1, GDC::kLinePlain, GDC::kLinePlain);
+  const XmlCheck check = XmlCheck::Parse(dc.GetDocument(""));
+  ASSERT_EQ(check.Named("line").size(), 2u);
+  GSvgDC dotted(10, 10);
+  CPen dotPen(PS_DOT, 1, 0);
+  dotted.SelectObject(&dotPen);
+  dotted.DrawLine(0, 0, 1, 1, 0, 0);
+  const XmlCheck byPen = XmlCheck::Parse(dotted.GetDocument(""));
+  EXPECT_EQ(check.Named("line")[0]->attributes.at("stroke-dasharray"),
+            byPen.Named("line")[0]->attributes.at("stroke-dasharray"));
+  EXPECT_EQ(check.Named("line")[1]->attributes.count("stroke-dasharray"), 0u);
 }
 
 TEST_F(SvgDCTest, FillsAreSolidHatchedOrNone) {

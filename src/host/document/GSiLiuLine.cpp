@@ -116,7 +116,7 @@ void GSiLiuLine::SetAngle(const GPolyline& outline, double degrees) {
 void GSiLiuLine::Draw(GDC* gdc, const GPolyline& outline) const {
   double x1, y1, x2, y2;
   Ends(outline, x1, y1, x2, y2);
-  if (GMath::Distance(x1, y1, x2, y2) > 0.0) gdc->DrawLine(x1, y1, x2, y2, 0, 1);
+  if (GMath::Distance(x1, y1, x2, y2) > 0.0) gdc->DrawLine(x1, y1, x2, y2, GDC::kLinePlain, GDC::kLineArrow);
 }
 
 void GSiLiuLine::Serialize(GFieldExchange& fx) {

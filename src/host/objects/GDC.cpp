@@ -48,6 +48,10 @@ int GDC::SetDrawMode(int mode) {
 }
 
 void GDC::DrawLine(double, double, double, double, int, int) {}
+
+int GDC::LinePenStyle(int startStyle, int style) const {
+  return startStyle == kLineDotted || style == kLineDotted ? PS_DOT : GetPen().GetStyle();
+}
 void GDC::DrawPolyline(const double*, const double*, int) {}
 void GDC::DrawPolygon(const double*, const double*, int) {}
 void GDC::FillPolygon(const double*, const double*, int) {}

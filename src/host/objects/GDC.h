@@ -50,8 +50,16 @@ class GDC {
   int GetDrawMode() const { return m_drawMode; }
   CDC* GetDC() const { return m_pDC; }
 
-  // startMark/endMark: 0 plain end, 1 arrow head.
-  virtual void DrawLine(double x1, double y1, double x2, double y2, int startMark, int endMark);
+  // The style arguments of DrawLine, one meaning for every caller and every backend: the last
+  // is the line's style, the one before it its start's.
+  enum LineStyle {
+    kLinePlain = 0,   // as the pen draws it
+    kLineArrow = 1,   // an arrow head at that end (the grain line)
+    kLineDotted = 2,  // dotted, whatever the pen's style (link segments, grading axes)
+  };
+  virtual void DrawLine(double x1, double y1, double x2, double y2, int startStyle, int style);
+  // The pen style a line drawn with these style arguments shows.
+  int LinePenStyle(int startStyle, int style) const;
   virtual void DrawPolyline(const double* xs, const double* ys, int n);
   virtual void DrawPolygon(const double* xs, const double* ys, int n);
   // Filled with the selected brush, outlined with the selected pen.

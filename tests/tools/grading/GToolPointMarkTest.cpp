@@ -199,6 +199,7 @@ TEST_F(PointMarkTest, DrawsTheNestTheAxesTheHighlightAndTheBasePoint) {
   int grey = 0, red = 0;
   for (const GRecordedPrimitive* line : dc.OfKind(GPrimitiveKind::Line)) {
     EXPECT_EQ(line->frame, piece->GetCoordinate());
+    EXPECT_EQ(line->pen.GetStyle(), PS_DOT);  // axes are drawn with the dotted line style
     grey += line->pen.GetColor() == 0x808080;
     red += line->pen.GetColor() == 0x0000FF;
   }
@@ -225,7 +226,12 @@ TEST_F(PointMarkTest, DrawsTheNestTheAxesTheHighlightAndTheBasePoint) {
   MoveLocal(tool, 3, 3);
   tool.OnDraw(&dc);
   int box = 0;
-  for (const GRecordedPrimitive* line : dc.OfKind(GPrimitiveKind::Line)) box += line->pen.GetColor() == 0x808080;
+  int solid = 0;
+  for (const GRecordedPrimitive* line : dc.OfKind(GPrimitiveKind::Line)) {
+    box += line->pen.GetColor() == 0x808080;
+    solid += line->pen.GetStyle() == PS_SOLID;
+  }
   EXPECT_EQ(box, 4 + 4);
+  EXPECT_EQ(solid, 4);
 }
 }  // namespace
