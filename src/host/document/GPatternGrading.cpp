@@ -4,6 +4,7 @@
 #include "host/document/GPattern.h"
 #include "host/document/GSewOutline.h"
 #include "host/objects/GFieldExchange.h"
+#include "platform/CWaitCursor.h"
 
 GMarkGroup* GPatternGrading::CreateGroup() {
   if (!m_group) m_group = std::make_unique<GMarkGroup>();
@@ -11,6 +12,7 @@ GMarkGroup* GPatternGrading::CreateGroup() {
 }
 
 void GPatternGrading::Regenerate(GPattern& piece) {
+  const CWaitCursor wait;  // regenerating every size takes a while
   m_data.Evaluate(&piece);
   if (!m_group) {
     m_nest.RemoveAll();

@@ -6,6 +6,7 @@
 #include <clipper.hpp>
 
 #include "host/document/PointSewTypeEum.h"
+#include "platform/CWaitCursor.h"
 
 namespace {
 // Clipper works on integers: 1e-8 cm steps keep every constructed point within 1e-8 cm.
@@ -326,6 +327,7 @@ std::vector<GSeamPolygon> GSeamAllowance::Polygons(const std::vector<Path>& path
 }
 
 bool GSeamAllowance::Build(const std::vector<GSeamSegment>& segments, std::vector<double>& xs, std::vector<double>& ys) {
+  const CWaitCursor wait;  // polygon clipping over every sample step takes a while
   xs.clear();
   ys.clear();
   std::vector<Path> paths;

@@ -6,6 +6,7 @@
 #include "host/objects/GSysSetting.h"
 #include "host/objects/GUnitSettings.h"
 #include "host/toolbase/GCursorState.h"
+#include "platform/CWaitCursor.h"
 #include "support/CUndoManage.h"
 #include "support/GAngleUnitTable.h"
 #include "support/GLenUnitTable.h"
@@ -16,6 +17,7 @@ void GApplicationState::Reset() {
   GetUndoManage()->Reset();
   SetDialogService(nullptr);
   GCursorState::Reset();
+  CWaitCursor::Reset();
   GLayerMessages::ResetCounts();
   GUnitSettings::Reset();
   GetLenUnitTable()->Empty();

@@ -15,6 +15,7 @@
 #include "host/document/GSewOutline.h"
 #include "host/objects/GCurve.h"
 #include "host/toolbase/GApplicationState.h"
+#include "platform/CWaitCursor.h"
 #include "render/GSvgFormat.h"
 #include "render/GSvgRenderer.h"
 #include "render/GViewScene.h"
@@ -109,6 +110,26 @@ TEST_F(NestCutLineTest, SegmentWidthsFollowTheBaseSegmentsAndCurvesTheirMovedPoi
   for (int i = 0; i < cut.GetSize(); ++i) cutRight = std::max(cutRight, cut.GetX(i));
   // The bulge is out by 4 in the largest size; its 1 cm allowance follows it.
   EXPECT_NEAR(cutRight - outlineRight, 1.0, 1e-2);
+}
+
+// Regenerating is slow: the application's wait cursor is up while the nest or a cut line is
+// built, and down again afterwards.
+TEST_F(NestCutLineTest, TheWaitCursorShowsWhileTheNestAndTheCutLineAreRegenerated) {
+  GPattern* piece = GradedRectangle("rect");
+  piece->CreateSewStruct();
+  int shown = CWaitCursor::GetShownCount();
+  piece->CreateSewOutline();
+  EXPECT_EQ(CWaitCursor::GetShownCount(), shown + 1);
+  shown = CWaitCursor::GetShownCount();
+  piece->CreateMark();
+  EXPECT_GT(CWaitCursor::GetShownCount(), shown);
+  EXPECT_FALSE(CWaitCursor::IsShowing());
+  {
+    const CWaitCursor outer;
+    const CWaitCursor inner;
+    EXPECT_TRUE(CWaitCursor::IsShowing());
+  }
+  EXPECT_FALSE(CWaitCursor::IsShowing());
 }
 
 TEST_F(NestCutLineTest, PieceWithoutSeamStructureHasNoCutLines) {
