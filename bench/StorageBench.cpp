@@ -37,6 +37,33 @@ void UndoSnapshotLoad(benchmark::State& state) {
 }
 BENCHMARK(UndoSnapshotLoad)->Apply(AtEverySize);
 
+// A full undo history of the largest document: max depth + 1 check points, each a whole
+// snapshot; "bytes" is what the history holds (the default depth 5, and 100). Run once: the
+// deep history of the largest document takes several gigabytes.
+void UndoFullHistory(benchmark::State& state) {
+  GSyntheticPattern& pattern = GSyntheticPattern::OfScale(100);
+  pattern.Session().ActivateWithoutUndo();
+  CUndoManage* undo = GetUndoManage();
+  const int depth = static_cast<int>(state.range(0));
+  undo->EnableUndo(true);
+  undo->SetMaxDepth(depth);
+  for (auto _ : state) {
+    for (int i = 0; i <= depth; ++i) undo->CheckPoint();
+  }
+  state.counters["bytes"] = static_cast<double>(undo->GetSnapshotBytes());
+  state.counters["snapshots"] = undo->GetUndoCount();
+  undo->ClearUndoList();
+  undo->EnableUndo(false);
+  undo->SetMaxDepth(GSysSetting::kDefaultUndoDepth);
+}
+BENCHMARK(UndoFullHistory)
+    ->ArgName("depth")
+    ->Arg(GSysSetting::kDefaultUndoDepth)
+    ->Arg(100)
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond);
+
 void FileSave(benchmark::State& state) {
   const int scale = static_cast<int>(state.range(0));
   GSyntheticPattern& pattern = GSyntheticPattern::OfScale(scale);

@@ -20,15 +20,19 @@ COMMANDS = ("MirrorCommand", "DartTransferCommand", "SpreadCommand")
 
 def read(path):
     """{benchmark: {argument: median in microseconds}} for the document sizes and for the piece
-    sizes, {scale: counters of AutoCreateAll}, failures."""
+    sizes, {scale: counters of AutoCreateAll}, {undo depth: counters of UndoFullHistory},
+    failures."""
     with open(path) as f:
         runs = json.load(f)["benchmarks"]
-    by_scale, by_points, sizes, failures = {}, {}, {}, []
+    by_scale, by_points, sizes, histories, failures = {}, {}, {}, {}, []
     for run in runs:
         name, _, rest = run["run_name"].partition("/")
         kind, _, arg = rest.partition(":")
         if run.get("error_occurred"):
             failures.append(f"{run['run_name']}: {run.get('error_message', 'failed')}")
+            continue
+        if kind == "depth":  # UndoFullHistory, run once, without aggregates
+            histories[int(arg.split("/")[0])] = run
             continue
         if run.get("aggregate_name") != "median":
             continue
@@ -36,7 +40,16 @@ def read(path):
         medians.setdefault(name, {})[int(arg)] = run["cpu_time"] * UNITS[run["time_unit"]]
         if name == "AutoCreateAll":
             sizes[int(arg)] = run
-    return by_scale, by_points, sizes, sorted(set(failures))
+    return by_scale, by_points, sizes, histories, sorted(set(failures))
+
+
+def history_table(histories):
+    """The memory of a full undo history of the ×100 document, per depth."""
+    lines = ["| undo depth (×100 document) | snapshots | memory |", "|---:|---:|---:|"]
+    for depth in sorted(histories):
+        run = histories[depth]
+        lines.append(f"| {depth} | {run['snapshots']:.0f} | {run['bytes'] / 2**20:,.0f} MiB |")
+    return "\n".join(lines)
 
 
 def duration(us):
@@ -119,8 +132,11 @@ def targets(by_scale, by_points):
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: make_table.py BENCHMARK_JSON")
-    by_scale, by_points, sizes, failures = read(sys.argv[1])
+    by_scale, by_points, sizes, histories, failures = read(sys.argv[1])
     print(tables(by_scale, by_points, sizes))
+    if histories:
+        print()
+        print(history_table(histories))
     missed = bool(failures)
     for text, measured, limit in targets(by_scale, by_points):
         if measured is None:

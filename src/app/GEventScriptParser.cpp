@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/GKeyNames.h"
+#include "host/objects/GSysSetting.h"
 #include "app/GQuoted.h"
 
 namespace {
@@ -179,8 +180,16 @@ bool GEventScriptParser::ParseSetting(const Tokens& tokens, GScriptEvent& event,
   event.kind = Kind::Setting;
   if (!Arguments(tokens, 2, "a setting and a value", error)) return false;
   event.name = tokens[1].text;
+  if (event.name == "UndoDepth") {
+    const bool ok = ParseNumber(tokens[2].text, event.number) && std::floor(event.number) == event.number &&
+                    event.number >= 1 && event.number <= GSysSetting::kMaxUndoDepth;
+    if (!ok) {
+      error = "setting UndoDepth takes a whole number of steps from 1 to " + std::to_string(GSysSetting::kMaxUndoDepth);
+    }
+    return ok;
+  }
   if (event.name != "AutoPly" && event.name != "AutoCorrectPleat") {
-    error = "unknown setting " + Quote(event.name) + " (AutoPly, AutoCorrectPleat)";
+    error = "unknown setting " + Quote(event.name) + " (AutoPly, AutoCorrectPleat, UndoDepth)";
     return false;
   }
   if (!ParseNumber(tokens[2].text, event.number) || (event.number != 0 && event.number != 1)) {

@@ -5,6 +5,7 @@
 #include "framework/GToolRegistry.h"
 #include "host/document/GLayer.h"
 #include "host/document/GPattern.h"
+#include "host/objects/GSysSetting.h"
 #include "host/toolbase/GApplicationState.h"
 #include "host/toolbase/GCursorState.h"
 #include "host/toolbase/GTool.h"
@@ -45,7 +46,18 @@ void GHostSession::DocumentOpened() {
   undo->ClearUndoList();
   undo->ClearRedoList();
   undo->AttachDocument(&m_document);
+  undo->SetMaxDepth(GetSysSetting()->UndoDepth);
   undo->CheckPoint();
+}
+
+void GHostSession::SetSetting(const std::string& name, int value) {
+  GSysSetting* settings = GetSysSetting();
+  if (name == "UndoDepth") {
+    settings->UndoDepth = value;
+    GetUndoManage()->SetMaxDepth(value);
+  } else {
+    (name == "AutoPly" ? settings->AutoPly : settings->AutoCorrectPleat) = value;
+  }
 }
 
 void GHostSession::FitView() {

@@ -37,8 +37,12 @@ class GHostSession {
   bool Load(const std::string& path, std::string& error);
   bool Save(const std::string& path, std::string& error);
 
+  // A system setting by name (AutoPly, AutoCorrectPleat, UndoDepth; the parser checks names
+  // and values); the undo depth goes to the undo manager at once.
+  void SetSetting(const std::string& name, int value);
+
   // After the document was built or loaded: the view is fitted to it and undo starts from it,
-  // so that undoing the first command returns to this state.
+  // with the depth of the settings, so that undoing the first command returns to this state.
   void DocumentOpened();
 
   // Ends the active tool and starts the named one (created through the tool registry and

@@ -77,8 +77,7 @@ bool GScriptPlayer::PlayEvent(const GEventScript& script, const GScriptEvent& ev
       m_session.Dialogs().Queue(event.name, event.line);
       return true;
     case Kind::Setting:
-      (event.name == "AutoPly" ? GetSysSetting()->AutoPly : GetSysSetting()->AutoCorrectPleat) =
-          static_cast<int>(event.number);
+      m_session.SetSetting(event.name, static_cast<int>(event.number));
       return true;
     case Kind::View:
       m_session.View().SetViewState(static_cast<int>(event.number));

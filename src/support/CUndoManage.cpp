@@ -34,6 +34,22 @@ void CUndoManage::Clear(std::deque<CMemFile*>& list) {
   list.clear();
 }
 
+void CUndoManage::SetMaxDepth(int depth) {
+  m_nMaxDepth = depth < 0 ? 0 : depth;
+  while (static_cast<int>(m_undoList.size()) > m_nMaxDepth + 1) {
+    delete m_undoList.back();
+    m_undoList.pop_back();
+  }
+}
+
+size_t CUndoManage::GetSnapshotBytes() const {
+  size_t bytes = 0;
+  for (const auto* list : {&m_undoList, &m_redoList}) {
+    for (const CMemFile* file : *list) bytes += file->GetLength();
+  }
+  return bytes;
+}
+
 void CUndoManage::PushUndo(CMemFile* file) {
   if (static_cast<int>(m_undoList.size()) > m_nMaxDepth) {
     delete m_undoList.back();
@@ -101,6 +117,7 @@ void CUndoManage::Reset() {
   m_bEnableUndo = true;
   m_bUndoing = false;
   m_pDocument = nullptr;
+  m_nMaxDepth = GSysSetting::kDefaultUndoDepth;
 }
 
 void CUndoManage::AddUndo(CMemFile* file) {

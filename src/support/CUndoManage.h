@@ -1,10 +1,12 @@
 // The undo manager: whole-document snapshots (the document's own archive serialisation in a
 // memory file). The head of the undo list is the state after the last check point; undo
 // moves it to the redo list and reloads the one below it. At most max depth + 1 snapshots
-// are kept: the current state and five undoable steps.
+// are kept: the current state and max depth undoable steps (5 unless the host sets another
+// depth from its settings).
 #pragma once
 #include <deque>
 
+#include "host/objects/GSysSetting.h"
 #include "platform/CMemFile.h"
 #include "platform/Types.h"
 
@@ -48,6 +50,10 @@ class CUndoManage {
   int GetCheckPointBlock() const { return m_nCheckPointBlock; }
   UINT GetGrowBytes() const { return m_nGrowBytes; }
   int GetMaxDepth() const { return m_nMaxDepth; }
+  // A new depth (at least 0); snapshots beyond it are dropped now, the oldest first.
+  void SetMaxDepth(int depth);
+  // The bytes the snapshots of both lists hold.
+  size_t GetSnapshotBytes() const;
   const CMemFile* GetUndoHead() const { return m_undoList.empty() ? nullptr : m_undoList.front(); }
 
  private:
@@ -57,7 +63,7 @@ class CUndoManage {
   std::deque<CMemFile*> m_undoList;
   std::deque<CMemFile*> m_redoList;
   UINT m_nGrowBytes = 32768;
-  int m_nMaxDepth = 5;
+  int m_nMaxDepth = GSysSetting::kDefaultUndoDepth;
   int m_nCheckPointBlock = 0;
   bool m_bEnableUndo = true;
   bool m_bUndoing = false;

@@ -15,6 +15,7 @@
 #include "host/objects/GData.h"
 #include "host/objects/GSysSetting.h"
 #include "host/toolbase/GBaseTool.h"
+#include "support/CUndoManage.h"
 #include "support/XmlCheck.h"
 
 namespace {
@@ -188,6 +189,19 @@ TEST_F(ScriptPlayerTest, SettingsViewAndExpectationsThatHold) {
   EXPECT_EQ(GetSysSetting()->AutoCorrectPleat, 0);
   EXPECT_EQ(session.View().GetViewState(), 1);
   EXPECT_DOUBLE_EQ(session.View().GetZoom(), 20);
+}
+
+TEST_F(ScriptPlayerTest, UndoDepthSettingBoundsHowFarUndoGoes) {
+  ASSERT_TRUE(Play("setting UndoDepth 1\ncommand move-piece Skirt 1,0\ncommand move-piece Skirt 1,0\nundo\n"
+                   "expect point Skirt.A 41,0"))
+      << error;
+  EXPECT_EQ(GetSysSetting()->UndoDepth, 1);
+  EXPECT_FALSE(Play("undo"));
+  EXPECT_EQ(error, "t.vxs:1: nothing to undo");
+  // The depth holds for the documents opened later too.
+  ASSERT_TRUE(Play("setting UndoDepth 100")) << error;
+  session.DocumentOpened();
+  EXPECT_EQ(GetUndoManage()->GetMaxDepth(), 100);
 }
 
 TEST_F(ScriptPlayerTest, MirrorDrawUndoAndRedo) {

@@ -66,6 +66,23 @@ TEST_F(UndoTest, SeventhCheckPointDropsTheOldestSnapshot) {
   EXPECT_EQ(undo.GetRedoCount(), 6);
 }
 
+// The depth a host takes from its settings: a deeper history keeps every step, a shallower one
+// drops the oldest snapshots at once, and a reset returns to five.
+TEST_F(UndoTest, DepthFromTheSettingsBoundsTheHistory) {
+  EXPECT_EQ(undo.GetMaxDepth(), GSysSetting::kDefaultUndoDepth);
+  undo.SetMaxDepth(100);
+  for (int i = 1; i <= 120; ++i) Step(i);
+  EXPECT_EQ(undo.GetUndoCount(), 101);
+  undo.SetMaxDepth(2);
+  EXPECT_EQ(undo.GetUndoCount(), 3);
+  undo.Undo();
+  undo.Undo();
+  EXPECT_EQ(CurrentWidth()->GetValue(), 118);
+  EXPECT_EQ(undo.GetUndoCount(), 1);
+  undo.Reset();
+  EXPECT_EQ(undo.GetMaxDepth(), 5);
+}
+
 TEST_F(UndoTest, BlockedCheckPointsAreIgnoredUntilTheOutermostEnable) {
   struct Case {
     int disables;

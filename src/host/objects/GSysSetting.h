@@ -9,6 +9,11 @@ class GSysSetting {
   int AutoCorrectPleat = 1;
   // The grading mode the grading tools follow (MarkModeEnum, GPattern::GetMarkMode).
   int MarkMode = 1;
+  // Undoable steps the undo manager keeps (its max depth); hosts apply it when they open a
+  // document and whenever it changes.
+  static constexpr int kDefaultUndoDepth = 5;
+  static constexpr int kMaxUndoDepth = 1000;
+  int UndoDepth = kDefaultUndoDepth;
 };
 
 // The one settings object of the application.
