@@ -5,6 +5,7 @@
 #include "geometry/GOutlineEdit.h"
 #include "geometry/GOutlineList.h"
 #include "host/document/GPattern.h"
+#include "host/document/GPatternGroup.h"
 #include "host/objects/GCurve.h"
 #include "host/objects/GPoint.h"
 #include "host/sources/GOutlineSource.h"
@@ -57,5 +58,15 @@ void GDerivedPiece::Finish(const CString& name, double offset) {
   m_piece->SetName(name);
   m_top->AddPattern(m_piece);
   m_top->AddSource(m_outline);
+  JoinSourceGroups();
   m_finished = true;
+}
+
+// Cut from the same fabric as its source: the piece joins every fabric group that holds the
+// source, so that it can get its seam allowance like the source.
+void GDerivedPiece::JoinSourceGroups() {
+  for (int i = 0; i < m_top->GetGroupCount(); ++i) {
+    GPatternGroup* group = m_top->GetGroup(i);
+    if (group->FindPattern(m_source)) group->AddPattern(m_piece);
+  }
 }

@@ -2,8 +2,8 @@
 // spreads: a new piece of the top layer with its outline record; images of the source's
 // members under a map (GImageMap), each added with its record; key-point copies of the curves
 // a pick splits; then the outline (changed curves re-linked to the members they stand for,
-// closed, finished with the lines of its straight edges) and the placement, name and hand-over
-// to the top layer. A piece never finished is discarded with its outline record.
+// closed, finished with the lines of its straight edges) and the placement, name, fabric groups
+// and hand-over to the top layer. A piece never finished is discarded with its outline record.
 #pragma once
 #include "platform/CString.h"
 
@@ -42,10 +42,13 @@ class GDerivedPiece {
   // `reference` at the same index linked to that entry; then closed and finished.
   void SetOutline(const GOutlineList& members, const GOutlineList& reference);
   // Places the piece `offset` (logical length) off its source in x and y, names it and adds it
-  // with its outline record to the top layer, which owns both from then on.
+  // with its outline record to the top layer, which owns both from then on; it joins the
+  // layer's fabric groups that hold its source.
   void Finish(const CString& name, double offset);
 
  private:
+  void JoinSourceGroups();
+
   GLayer* m_top;
   GPattern* m_source;
   GPattern* m_piece;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/SampleSessionFixture.h"
+#include "app/GPieceBuilder.h"
 #include "app/GTargetResolver.h"
 #include "framework/GToolRegistry.h"
 #include "host/document/GPatternGroup.h"
@@ -162,13 +163,25 @@ TEST_F(HostCommandsTest, ANewFabricGroupIsChosenForPiecesThatJoinOne) {
   EXPECT_EQ(top->GetGroup(1)->GetName(), "lining");
   ASSERT_TRUE(Play("command select-group \"shell fabric\"")) << error;
   EXPECT_EQ(top->GetSelPatternGroup(), top->GetGroup(0));
-  // A mirrored piece belongs to no group; the seam tool's double click puts it in the chosen one.
-  ASSERT_TRUE(Play("command select-group lining\ntool mirror\nclick Sleeve.B\nclick B\nclick E\nclick @local 8,25\n"
-                   "piece 镜像\ntool seam-allowance\ndblclick @local 10,20"))
+  // A pocket of no group: the seam tool's double click puts it in the chosen group.
+  GPieceBuilder pocket(session.Document(), "Pocket", GCoordinate(0, -30));
+  pocket.Outline({pocket.Point("A", 0, 0), pocket.Point("B", 0, 15), pocket.Point("C", 12, 15), pocket.Point("D", 12, 0)});
+  session.Document().AutoCreateAll();
+  ASSERT_TRUE(Play("command select-group lining\npiece Pocket\ntool seam-allowance\ndblclick @local 6,7")) << error;
+  EXPECT_TRUE(top->GetGroup(1)->FindPattern(Piece("Pocket")));
+  EXPECT_FALSE(top->GetGroup(0)->FindPattern(Piece("Pocket")));
+}
+
+// A piece a tool makes is cut from its source's fabric: the mirrored sleeve is in the shell
+// fabric group and gets its seam allowance without a group being chosen.
+TEST_F(HostCommandsTest, AMirroredPieceJoinsItsSourcesFabricGroup) {
+  ASSERT_TRUE(Play("tool mirror\nclick Sleeve.B\nclick B\nclick E\nclick @local 8,25\npiece 镜像\n"
+                   "tool seam-allowance\ndblclick @local 10,20"))
       << error;
-  EXPECT_TRUE(top->GetGroup(1)->FindPattern(Piece("镜像")));
-  ASSERT_TRUE(Play("undo\nundo\nundo")) << error;
-  EXPECT_EQ(session.Document().GetTopLayer()->GetGroupCount(), 1);
+  GPattern* mirrored = Piece("镜像");
+  EXPECT_TRUE(session.Document().GetTopLayer()->GetGroup(0)->FindPattern(mirrored));
+  EXPECT_NE(mirrored->GetPatternSew(), nullptr);
+  EXPECT_TRUE(session.Dialogs().GetUnexpected().empty());
 }
 
 TEST_F(HostCommandsTest, ClipboardCommandsAndKeysGoToTheActiveTool) {

@@ -9,6 +9,7 @@
 #include "geometry/GOutlineList.h"
 #include "host/document/GDocument.h"
 #include "host/document/GPattern.h"
+#include "host/document/GPatternGroup.h"
 #include "host/objects/GCurve.h"
 #include "host/objects/GCurveSource.h"
 #include "host/sources/GOutlineSource.h"
@@ -103,6 +104,25 @@ TEST(GDerivedPieceTest, AFinishedPieceIsPlacedNamedAndOutlinedWithImages) {
   r.c->x = 30;
   r.doc.AutoCreateAll();
   EXPECT_POINT_NEAR(*static_cast<GPoint*>(outline->GetAtSrc(3)), GPoint(-10, 30), kTol);
+}
+
+// A derived piece is cut from its source's fabrics: it joins every group holding the source.
+TEST(GDerivedPieceTest, AFinishedPieceJoinsItsSourcesFabricGroups) {
+  Rectangle r;
+  GLayer* top = r.doc.GetTopLayer();
+  auto* shell = new GPatternGroup("shell");
+  auto* lining = new GPatternGroup("lining");
+  auto* other = new GPatternGroup("other");
+  shell->AddPattern(r.piece);
+  lining->AddPattern(r.piece);
+  for (GPatternGroup* group : {shell, lining, other}) top->AddGroup(group);
+  GDerivedPiece made(top, r.piece);
+  GOutlineList members(r.piece->GetOutlineSource());
+  made.SetOutline(members, members);
+  made.Finish("copy", 2.0);
+  EXPECT_TRUE(shell->FindPattern(made.Piece()));
+  EXPECT_TRUE(lining->FindPattern(made.Piece()));
+  EXPECT_FALSE(other->FindPattern(made.Piece()));
 }
 
 TEST(GDerivedPieceTest, KeepSplitCurveCopiesOnlyCurvesAndAnUnfinishedPieceIsDiscarded) {
