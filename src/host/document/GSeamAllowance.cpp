@@ -176,10 +176,10 @@ bool GSeamAllowance::Prepare(const std::vector<GSeamSegment>& segments, std::vec
 GVector2 GSeamAllowance::Outward(const GVector2& tangent, double outwardSign) { return tangent.Left() * outwardSign; }
 
 // One rectangle (a trapezium where the width tapers) per sample step. At an inner sample where
-// the outline turns convex the bands of the two steps share their outer corner: the point at
-// the sample's width from both steps' lines (their offset lines' crossing where the width is
-// even), so that the cut line has one vertex per sample, on the taper; where that corner would
-// stand more than twice the width off, a wedge between the two steps' offsets fills the turn.
+// the outline turns convex the bands of the two steps share their outer corner: the crossing
+// of their offset edges (tapered where the width changes), so that the cut line has one vertex
+// per sample, on the taper; where that corner would stand more than twice the width off, a
+// wedge between the two steps' offsets fills the turn.
 // On concave turns the bands overlap instead. Each run of steps joined at convex samples is
 // added as one polygon where that covers exactly the same region.
 void GSeamAllowance::AddBand(const Path& path, double outwardSign, bool mergeRuns,
@@ -213,22 +213,27 @@ void GSeamAllowance::AddBand(const Path& path, double outwardSign, bool mergeRun
 // How the bands of the steps before and after inner sample i meet there.
 GSeamAllowance::SampleJoint GSeamAllowance::Joint(const Path& path, size_t i, double outwardSign) {
   const auto& p = path.points;
-  const double width = path.widths[i];
+  const auto& w = path.widths;
   SampleJoint joint;
-  if (width <= 0.0) return joint;
+  if (w[i] <= 0.0) return joint;
   const GVector2 before = (p[i] - p[i - 1]).Unit();
   const GVector2 after = (p[i + 1] - p[i]).Unit();
   if (before.Cross(after) * outwardSign >= 0.0) return joint;
   const GVector2 normalBefore = Outward(before, outwardSign), normalAfter = Outward(after, outwardSign);
-  // At unit distance from both lines: the normals' sum over one plus their cosine.
-  const GVector2 miter = (normalBefore + normalAfter) * (1.0 / (1.0 + normalBefore.Dot(normalAfter)));
-  if (1.0 + normalBefore.Dot(normalAfter) > 0.0 && miter.Length() <= 2.0) {
+  const GVector2 e1 = p[i] + normalBefore * w[i];
+  const GVector2 e2 = p[i] + normalAfter * w[i];
+  // The offset edges run from width to width: where the width changes they lean outward by
+  // its change per unit length (nothing where it is even, so that the crossing is exact there).
+  const GVector2 edgeBefore = before + normalBefore * ((w[i] - w[i - 1]) / (p[i] - p[i - 1]).Length());
+  const GVector2 edgeAfter = after + normalAfter * ((w[i + 1] - w[i]) / (p[i + 1] - p[i]).Length());
+  GVector2 crossing;
+  if (GVector2::Intersect(e1, edgeBefore, e2, edgeAfter, crossing) && (crossing - p[i]).Length() <= 2.0 * w[i]) {
     joint.kind = SampleJoint::Corner;
-    joint.corner = p[i] + miter * width;
+    joint.corner = crossing;
   } else {
     joint.kind = SampleJoint::Wedge;
-    joint.before = p[i] + normalBefore * width;
-    joint.after = p[i] + normalAfter * width;
+    joint.before = e1;
+    joint.after = e2;
   }
   return joint;
 }

@@ -37,8 +37,9 @@ class GSeamAllowance {
                                             double outwardSign, bool mergeRuns);
   // The band of allowance along one segment, and the joints its convex inner samples need.
   static void AddBand(const Path& path, double outwardSign, bool mergeRuns, std::vector<GSeamPolygon>& polygons);
-  // Where the outline turns convex at an inner sample: the corner both bands share, or (when
-  // that would stand too far off) the wedge between their offset ends.
+  // Where the outline turns convex at an inner sample: the corner both bands share (the
+  // crossing of their offset edges), or (when that would stand too far off) the wedge between
+  // their offset ends.
   struct SampleJoint {
     enum Kind { None, Corner, Wedge } kind = None;
     GVector2 corner;
