@@ -88,7 +88,7 @@ TEST_F(SeamToolTest, WithoutAnyFabricGroupTheMessageIsShownAndNothingChanges) {
   dialogs.Queue("ok");
   DblClickLocal(tool, 5, 20);
   ASSERT_EQ(dialogs.GetOpened().size(), 1u);
-  EXPECT_EQ(dialogs.GetOpened()[0], std::string("message: ") + GToolOutSew::kNoFabricGroup);
+  EXPECT_EQ(dialogs.GetOpened()[0], std::string("message: 无面料组!"));
   EXPECT_EQ(piece->GetPatternSew(), nullptr);
   EXPECT_EQ(PieceDocument::Snapshot(doc), before);
   EXPECT_EQ(GetUndoManage()->GetUndoCount(), undoSteps);

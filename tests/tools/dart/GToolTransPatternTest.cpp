@@ -448,7 +448,7 @@ TEST_F(DartTransferTest, CursorAndPreview) {
   };
   auto expectRed = [&] {
     for (const GRecordedPrimitive& p : rec.GetPrimitives()) {
-      EXPECT_EQ(p.pen.GetColor(), GFeedbackScope::kDartColor);
+      EXPECT_EQ(p.pen.GetColor(), RGB(255, 0, 0));  // the preview's red
       EXPECT_NEAR(p.frame.x, 40, 1e-12);
       EXPECT_NEAR(p.frame.y, 30, 1e-12);
     }

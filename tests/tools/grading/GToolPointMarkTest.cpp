@@ -50,7 +50,7 @@ TEST_F(PointMarkTest, APointWinsOverTheAxisHandleLyingOnIt) {
   tool.Enter();
   Grade("a", "1;1");
   // A point where a's X handle ends.
-  auto* h = new GPoint(MarkPointSut::kAxisHandleLength, 0);
+  auto* h = new GPoint(4.0, 0);  // the X handle is 4 cm long
   h->SetName("h");
   piece->AddPoint(h);
   Grade("h", "2;2");
@@ -118,7 +118,7 @@ TEST_F(PointMarkTest, BoxSelectsFromItsMinimumSizeReplacingOrWithShiftAdding) {
   tool.Enter();
   for (const char* name : {"a", "b", "c", "p"}) Grade(name, "1;1");  // indices 0 to 3
   ASSERT_EQ(tool.GetHighlighted().GetAt(0), Named("p"));
-  const double small = GToolPointMark::kMinBoxSize * 0.9;
+  const double small = 0.9;  // under the 1 cm smallest box (10 pixels at the default zoom)
 
   Drag(6, 6, 6 + small, 6 + small);  // too small in both directions: nothing changes
   EXPECT_EQ(tool.GetState(), GToolPointMark::kIdle);
@@ -134,7 +134,7 @@ TEST_F(PointMarkTest, BoxSelectsFromItsMinimumSizeReplacingOrWithShiftAdding) {
   ASSERT_EQ(tool.GetHighlighted().GetSize(), 3);
   EXPECT_EQ(tool.GetHighlighted().GetAt(2), Named("a"));
 
-  Drag(-1, 29, -1 + small, 29 + GToolPointMark::kMinBoxSize);  // high enough: d has no rule
+  Drag(-1, 29, -1 + small, 29 + 1.0);  // high enough: d has no rule
   EXPECT_EQ(tool.GetHighlighted().GetSize(), 0);
   // A box feeds no deletion.
   EXPECT_EQ(tool.GetSelectedMarks().GetSize(), 0);
@@ -177,7 +177,7 @@ TEST_F(PointMarkTest, CursorShowsHandlesPointsAndOtherPiecesPoints) {
     double gx, gy;
     UINT icon;
   };
-  const GPoint handle = Global(MarkPointSut::kAxisHandleLength, 0);
+  const GPoint handle = Global(4.0, 0);
   const GPoint point = Global(5, 10);
   const Case cases[] = {{handle.x, handle.y, GBaseTool::kCursorRotate},
                         {point.x, point.y, GBaseTool::kCursorTakePoint},

@@ -68,7 +68,7 @@ TEST(MarkPointSut, HandlesStandAlongTheAxes) {
   rule.SetPoint(&p);
   double xx, xy, yx, yy;
   rule.GetAxisHandles(xx, xy, yx, yy);
-  const double L = MarkPointSut::kAxisHandleLength;
+  const double L = 4.0;  // cm: 40 pixels at the default zoom (docs/tools.md)
   EXPECT_NEAR(xx, 3, 1e-12);
   EXPECT_NEAR(xy, 4 + L, 1e-12);
   EXPECT_NEAR(yx, 3 - L, 1e-12);
