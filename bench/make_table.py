@@ -135,8 +135,8 @@ def main():
     by_scale, by_points, sizes, histories, failures = read(sys.argv[1])
     print(tables(by_scale, by_points, sizes))
     if histories:
-        print()
         print(history_table(histories))
+        print()
     missed = bool(failures)
     for text, measured, limit in targets(by_scale, by_points):
         if measured is None:
