@@ -1,6 +1,7 @@
 #include "host/document/GLayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/document/GDerivationEngine.h"
 #include "host/document/GDocument.h"
@@ -26,6 +27,16 @@ long KindOf(const GObject* o) {
   if (o->Is<GPolyline>()) return GKind::Polyline;
   if (o->Is<GFormula>()) return GKind::Formula;
   return 0;
+}
+
+// True when (x, y) lies farther than `tolerance` outside the contour's bounding box: then it
+// is neither inside the contour nor near it, which spares the scan of its segments.
+bool FarFromBox(const GPolyline& contour, double x, double y, double tolerance) {
+  if (contour.GetSize() == 0) return false;
+  double x1, y1, x2, y2;
+  contour.Rect(&x1, &y1, &x2, &y2);
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return false;
+  return x < x1 - tolerance || x > x2 + tolerance || y < y1 - tolerance || y > y2 + tolerance;
 }
 
 // Lower wins: the order of the FindObject rule.
@@ -149,7 +160,9 @@ GObject* GLayer::FindObject(GDC* gdc, double x, double y, long kinds, long* part
       if (p == exclude || !p->GetVisible()) continue;
       double px = x, py = y;
       p->GToL(gdc, px, py);
-      double distance = p->PtIsIn(px, py) ? 0.0 : p->HitDistance(px, py);
+      double distance = FarFromBox(*p, px, py, tolerance) ? GObject::kNoHit
+                        : p->PtIsIn(px, py)                 ? 0.0
+                                                            : p->HitDistance(px, py);
       if ((kinds & GKind::PatternAny) && distance > tolerance && p->FindLayerPoint(gdc, x, y)) distance = 0.0;
       consider(p, (kinds & GKind::Pattern) ? GKind::Pattern : GKind::PatternAny, distance);
     }

@@ -14,17 +14,20 @@ VEXA_IMPLEMENT_CLASS(GPolyline, GObject)
 void GPolyline::AddPoint(double x, double y) {
   m_x.push_back(x);
   m_y.push_back(y);
+  m_box.valid = false;
 }
 
 void GPolyline::SetPoints(std::vector<double> xs, std::vector<double> ys) {
   m_x = std::move(xs);
   m_y = std::move(ys);
   m_y.resize(m_x.size());
+  m_box.valid = false;
 }
 
 void GPolyline::RemoveAllPoints() {
   m_x.clear();
   m_y.clear();
+  m_box.valid = false;
 }
 
 int GPolyline::GetSegmentCount() const {
@@ -200,19 +203,28 @@ void GPolyline::Rect(double* x1, double* y1, double* x2, double* y2) const {
     *x1 = *y1 = *x2 = *y2 = 0.0;
     return;
   }
-  *x1 = *std::min_element(m_x.begin(), m_x.end());
-  *x2 = *std::max_element(m_x.begin(), m_x.end());
-  *y1 = *std::min_element(m_y.begin(), m_y.end());
-  *y2 = *std::max_element(m_y.begin(), m_y.end());
+  if (!m_box.valid) {
+    m_box.x1 = *std::min_element(m_x.begin(), m_x.end());
+    m_box.x2 = *std::max_element(m_x.begin(), m_x.end());
+    m_box.y1 = *std::min_element(m_y.begin(), m_y.end());
+    m_box.y2 = *std::max_element(m_y.begin(), m_y.end());
+    m_box.valid = true;
+  }
+  *x1 = m_box.x1;
+  *y1 = m_box.y1;
+  *x2 = m_box.x2;
+  *y2 = m_box.y2;
 }
 
 void GPolyline::Move(double dx, double dy) {
   for (double& v : m_x) v += dx;
   for (double& v : m_y) v += dy;
+  m_box.valid = false;
 }
 
 void GPolyline::Rotate(double cx, double cy, double angle) {
   for (size_t i = 0; i < m_x.size(); ++i) GMath::Rotate(m_x[i], m_y[i], m_x[i], m_y[i], cx, cy, angle);
+  m_box.valid = false;
 }
 
 void GPolyline::Draw(GDC* gdc) {
@@ -248,4 +260,5 @@ void GPolyline::Serialize(GFieldExchange& fx) {
   fx.ComputedNumbers("xs", m_x, computed);
   fx.ComputedNumbers("ys", m_y, computed);
   m_y.resize(m_x.size());
+  m_box.valid = false;
 }

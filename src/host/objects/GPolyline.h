@@ -71,4 +71,13 @@ class GPolyline : public GObject {
 
   std::vector<double> m_x;
   std::vector<double> m_y;
+
+ private:
+  // The bounding box of the samples, kept until they change (every change goes through the
+  // functions above).
+  struct Box {
+    bool valid = false;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  };
+  mutable Box m_box;
 };

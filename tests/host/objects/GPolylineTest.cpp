@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <numbers>
+#include <vector>
+
 #include <cmath>
 #include <limits>
 
@@ -132,5 +135,32 @@ TEST(GPolylineTest, NonFinitePositionsLandOnTheFirstSample) {
   EXPECT_EQ(x, 0);
   EXPECT_EQ(y, 0);
   EXPECT_EQ(GPolyline().Locate(1, 1).segment, -1);
+}
+}  // namespace
+
+namespace {
+// The bounding box is kept between calls: every change of the samples must show in it.
+TEST(GPolylineTest, BoundingBoxFollowsEveryChangeOfTheSamples) {
+  GPolyline p;
+  p.SetPoints({0, 4}, {1, 3});
+  auto box = [&p] {
+    double x1, y1, x2, y2;
+    p.Rect(&x1, &y1, &x2, &y2);
+    return std::vector<double>{x1, y1, x2, y2};
+  };
+  EXPECT_EQ(box(), (std::vector<double>{0, 1, 4, 3}));
+  p.AddPoint(-2, 5);
+  EXPECT_EQ(box(), (std::vector<double>{-2, 1, 4, 5}));
+  p.Move(1, -1);
+  EXPECT_EQ(box(), (std::vector<double>{-1, 0, 5, 4}));
+  p.Rotate(0, 0, std::numbers::pi);
+  double x1, y1, x2, y2;
+  p.Rect(&x1, &y1, &x2, &y2);
+  EXPECT_NEAR(x1, -5, 1e-12);
+  EXPECT_NEAR(y2, 0, 1e-12);
+  p.SetPoints({7}, {8});
+  EXPECT_EQ(box(), (std::vector<double>{7, 8, 7, 8}));
+  p.RemoveAllPoints();
+  EXPECT_EQ(box(), (std::vector<double>{0, 0, 0, 0}));
 }
 }  // namespace
