@@ -5,7 +5,10 @@
 
 #include "DocumentInvariants.h"
 #include "app/GSampleDocument.h"
+#include "host/document/GKinds.h"
 #include "host/document/GLayer.h"
+#include "host/objects/GComLine.h"
+#include "host/sources/GInnerFlagSource.h"
 #include "host/objects/GCurve.h"
 #include "host/objects/GCurveSource.h"
 #include "host/sources/GOutlineSource.h"
@@ -217,5 +220,31 @@ TEST_F(DeleteTest, FirstClickOnAnotherPieceOnlyMakesItCurrent) {
   Click(tool, "B");  // now a pick on the skirt
   EXPECT_EQ(tool.GetTarget(), Named("B"));
   tool.Exit();
+}
+}  // namespace
+
+namespace {
+TEST_F(DeleteTest, APiecePartUnderTheClickGoesBeforeThePointThere) {
+  // A drill mark at the cap top B: in the piece view the click on B picks the mark.
+  GPoint* top = Named("B");
+  auto* mark = new GComLine;
+  auto* record = new GInnerFlagSource(mark, top);
+  sleeve->AddFlagPoint(mark);
+  ASSERT_EQ(record->GetObject(), mark);
+  doc.AutoCreateAll();
+  Click(tool, "B");
+  EXPECT_EQ(tool.GetTarget(), mark);
+  EXPECT_EQ(tool.GetPart(), GKind::FlagPoint);
+  EXPECT_EQ(sleeve->GetSelectObject(), nullptr);  // only points are selected
+  dialogs.Queue("yes");
+  ClickLocal(tool, 60, 60);
+  EXPECT_EQ(sleeve->GetFlagPointCount(), 0);
+  EXPECT_TRUE(sleeve->HasObject(top));
+  EXPECT_EQ(DocumentInvariants::Check(doc), std::vector<std::string>());
+
+  // In the drafting view the piece's parts are not searched: nothing of the top layer is there.
+  view.SetViewState(1);
+  Click(tool, "c2");
+  EXPECT_EQ(tool.GetTarget(), nullptr);
 }
 }  // namespace
