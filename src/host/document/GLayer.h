@@ -106,7 +106,9 @@ class GLayer : public GDataResolver {
   virtual void ForEachOwned(const std::function<void(GObject*)>& visit) const;
   // Calls `visit` for the shared members (owned by other layers), in the layer's order.
   void ForEachShared(const std::function<void(GObject*)>& visit) const;
-  bool Owns(const GObject* object) const { return m_owned.count(object) > 0; }
+  // Nonzero for what the layer deletes: what was added to it first (a piece also owns its
+  // plies, pleats and flags with their records).
+  virtual bool Owns(const GObject* object) const { return m_owned.count(object) > 0; }
 
   // Removes the object from this layer's lists without deleting it (used by deletion).
   virtual void Detach(GObject* object);
