@@ -58,15 +58,13 @@ void GDerivedPiece::Finish(const CString& name, double offset) {
   m_piece->SetName(name);
   m_top->AddPattern(m_piece);
   m_top->AddSource(m_outline);
-  JoinSourceGroups();
+  JoinSourceGroups(m_top, m_source, m_piece);
   m_finished = true;
 }
 
-// Cut from the same fabric as its source: the piece joins every fabric group that holds the
-// source, so that it can get its seam allowance like the source.
-void GDerivedPiece::JoinSourceGroups() {
-  for (int i = 0; i < m_top->GetGroupCount(); ++i) {
-    GPatternGroup* group = m_top->GetGroup(i);
-    if (group->FindPattern(m_source)) group->AddPattern(m_piece);
+void GDerivedPiece::JoinSourceGroups(GLayer* top, GPattern* source, GPattern* piece) {
+  for (int i = 0; i < top->GetGroupCount(); ++i) {
+    GPatternGroup* group = top->GetGroup(i);
+    if (group->FindPattern(source)) group->AddPattern(piece);
   }
 }

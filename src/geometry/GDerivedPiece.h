@@ -46,8 +46,11 @@ class GDerivedPiece {
   // layer's fabric groups that hold its source.
   void Finish(const CString& name, double offset);
 
+  // Cut from the same fabric as its source: `piece` joins every fabric group of `top` that
+  // holds `source`, so that it can get its seam allowance like the source.
+  static void JoinSourceGroups(GLayer* top, GPattern* source, GPattern* piece);
+
  private:
-  void JoinSourceGroups();
 
   GLayer* m_top;
   GPattern* m_source;

@@ -213,6 +213,7 @@ int PToolPatternCut::AddToDocument() {
   record->Update();
   top->AddPattern(piece);
   top->AddSource(record);
+  if (source) GDerivedPiece::JoinSourceGroups(top, source, piece);
   TransformPattern(piece);
   if (!drafting) {
     top->SetSelPattern(piece, 2);

@@ -8,6 +8,7 @@
 #include "app/GPieceBuilder.h"
 #include "app/GSampleDocument.h"
 #include "host/document/GLayer.h"
+#include "host/document/GPatternGroup.h"
 #include "host/objects/GCurve.h"
 #include "host/objects/GCurveSource.h"
 #include "host/objects/GMath.h"
@@ -84,6 +85,7 @@ TEST_F(PatternCutTest, ClosedPathWithACurveBecomesAPieceOnItsPoints) {
   EXPECT_NEAR(made->GetCoordinate().y, bodice->GetCoordinate().y + shift, 1e-12);
   EXPECT_LE(Direction(made), 0);
   EXPECT_EQ(doc.GetTopLayer()->GetSelPattern(), made);
+  EXPECT_TRUE(doc.GetTopLayer()->GetGroup(0)->FindPattern(made));  // cut from the bodice's fabric
   EXPECT_EQ(doc.IsModified(), 1);
   EXPECT_EQ(GetUndoManage()->GetUndoCount(), 2);
 
@@ -261,6 +263,7 @@ TEST_F(CopyCommandTest, CopySharesThePointsAndSitsBesideTheSource) {
   GPattern* copy = PToolPatternCut::CopyPattern(&doc, doc.GetTopLayer(), skirt);
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->GetName(), CString("复制"));
+  EXPECT_TRUE(doc.GetTopLayer()->GetGroup(0)->FindPattern(copy));  // the skirt's fabric
   EXPECT_EQ(PieceCount(), 4);
   EXPECT_EQ(doc.GetTopLayer()->GetSelPattern(), copy);
   EXPECT_EQ(GetUndoManage()->GetUndoCount(), 2);
