@@ -434,7 +434,7 @@ TEST_F(DartTransferTest, CursorAndPreview) {
   Build(Shape::VertexDart);
   doc.SetCurrPattern(nullptr, 2);
   MoveLocal(tool, 0, 0);
-  EXPECT_EQ(GCursorState::GetIcon(), GBaseTool::kCursorArrow);
+  EXPECT_EQ(GCursorState::GetIcon(), 8009u);  // the plain arrow
   doc.SetCurrPattern(piece, 2);
   tool.Enter();
   GRecordingDC rec;

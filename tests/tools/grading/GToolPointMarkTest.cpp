@@ -179,10 +179,11 @@ TEST_F(PointMarkTest, CursorShowsHandlesPointsAndOtherPiecesPoints) {
   };
   const GPoint handle = Global(4.0, 0);
   const GPoint point = Global(5, 10);
-  const Case cases[] = {{handle.x, handle.y, GBaseTool::kCursorRotate},
-                        {point.x, point.y, GBaseTool::kCursorTakePoint},
-                        {90, 10, GBaseTool::kCursorTakePoint},  // z of the other piece
-                        {Global(10, 20).x, Global(10, 20).y, GBaseTool::kCursorArrow}};
+  // The rotation handle, a point that can be taken, the plain arrow.
+  const Case cases[] = {{handle.x, handle.y, 8023},
+                        {point.x, point.y, 8007},
+                        {90, 10, 8007},  // z of the other piece
+                        {Global(10, 20).x, Global(10, 20).y, 8009}};
   for (const Case& c : cases) {
     MoveAt(tool, c.gx, c.gy);
     EXPECT_EQ(GCursorState::GetIcon(), c.icon) << c.gx << ", " << c.gy;
@@ -207,7 +208,7 @@ TEST_F(PointMarkTest, DrawsTheNestTheAxesTheHighlightAndTheBasePoint) {
   EXPECT_EQ(red, 2);   // c is highlighted
   const auto icons = dc.OfKind(GPrimitiveKind::Icon);
   ASSERT_EQ(icons.size(), 1u);
-  EXPECT_EQ(icons[0]->iconId, GBaseTool::kIconMarkedPoint);
+  EXPECT_EQ(icons[0]->iconId, 8022u);  // the green diamond of marked points
   EXPECT_DOUBLE_EQ(icons[0]->local[0].x, 5);
   // The four sizes other than the base, one colour each: the outline solid, then its cut
   // line dashed in the same colour.

@@ -505,7 +505,7 @@ TEST_F(MultiSpreadTest, FirstClickOnAnotherPieceOnlySelectsIt) {
   EXPECT_EQ(tool.GetPicks().GetSize(), 0);
   doc.SetCurrPattern(nullptr, 2);
   MoveAt(tool, 0, 0);
-  EXPECT_EQ(GCursorState::GetIcon(), GBaseTool::kCursorArrow);
+  EXPECT_EQ(GCursorState::GetIcon(), 8009u);  // the plain arrow
   EXPECT_EQ(tool.AddToDocument(), 0);
 }
 
