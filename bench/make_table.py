@@ -12,7 +12,8 @@ POINTS = (500, 2000, 8000)
 # Benchmarks in the order of the tables.
 ORDER = ("AutoCreateAll", "InitProcessCreateAll", "FirstDragMove", "ProcessCreateAllAfterPointMove",
          "FindObjectOnLargestPiece", "MirrorMouseMove", "MirrorCommand", "DartTransferCommand", "SpreadCommand",
-         "UndoSnapshotStore", "UndoSnapshotLoad", "FileSave", "FileLoad", "CreateMark", "SeamCutLine",
+         "UndoSnapshotStore", "UndoSnapshotLoad", "FileSave", "FileLoad", "FileLoadVersion1", "FileLoadVersion2",
+         "CreateMark", "SeamCutLine",
          "GradingDoubleClick", "SeamDoubleClick")
 UNITS = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
 COMMANDS = ("MirrorCommand", "DartTransferCommand", "SpreadCommand")
@@ -21,10 +22,10 @@ COMMANDS = ("MirrorCommand", "DartTransferCommand", "SpreadCommand")
 def read(path):
     """{benchmark: {argument: median in microseconds}} for the document sizes and for the piece
     sizes, {scale: counters of AutoCreateAll}, {undo depth: counters of UndoFullHistory},
-    failures."""
+    failures, {benchmark: its "bytes" counter}."""
     with open(path) as f:
         runs = json.load(f)["benchmarks"]
-    by_scale, by_points, sizes, histories, failures = {}, {}, {}, {}, []
+    by_scale, by_points, sizes, histories, failures, byte_counts = {}, {}, {}, {}, [], {}
     for run in runs:
         name, _, rest = run["run_name"].partition("/")
         kind, _, arg = rest.partition(":")
@@ -40,7 +41,9 @@ def read(path):
         medians.setdefault(name, {})[int(arg)] = run["cpu_time"] * UNITS[run["time_unit"]]
         if name == "AutoCreateAll":
             sizes[int(arg)] = run
-    return by_scale, by_points, sizes, histories, sorted(set(failures))
+        if "bytes" in run:
+            byte_counts[name] = run["bytes"]
+    return by_scale, by_points, sizes, histories, sorted(set(failures)), byte_counts
 
 
 def history_table(histories):
@@ -99,7 +102,7 @@ def tables(by_scale, by_points, sizes):
     return "\n".join(lines)
 
 
-def targets(by_scale, by_points):
+def targets(by_scale, by_points, byte_counts):
     """(description, measured, limit) of each target; measured is None when a figure is missing."""
     def at(name, scale):
         return by_scale.get(name, {}).get(scale)
@@ -123,6 +126,11 @@ def targets(by_scale, by_points):
     store, load = at("UndoSnapshotStore", 100), at("UndoSnapshotLoad", 100)
     check("undo snapshot store + load / AutoCreateAll, ×100 ≤ 5",
           store + load if store is not None and load is not None else None, full, 5)
+    # Version 2 of the document file against version 1, on the same ×2 document in the same run.
+    old_bytes, new_bytes = byte_counts.get("FileLoadVersion1"), byte_counts.get("FileLoadVersion2")
+    check("document file ×2, version 2 bytes / version 1 bytes ≤ 1/5", new_bytes, old_bytes, 1 / 5)
+    check("document file ×2, version 2 load / version 1 load ≤ 1/5", at("FileLoadVersion2", 2),
+          at("FileLoadVersion1", 2), 1 / 5)
     for name in ("GradingDoubleClick", "SeamDoubleClick"):
         m = by_points.get(name, {})
         check(f"{name} 8,000 points / 500 points ≤ 24 (16 times the points)", m.get(8000), m.get(500), 24)
@@ -132,13 +140,13 @@ def targets(by_scale, by_points):
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: make_table.py BENCHMARK_JSON")
-    by_scale, by_points, sizes, histories, failures = read(sys.argv[1])
+    by_scale, by_points, sizes, histories, failures, byte_counts = read(sys.argv[1])
     print(tables(by_scale, by_points, sizes))
     if histories:
         print(history_table(histories))
         print()
     missed = bool(failures)
-    for text, measured, limit in targets(by_scale, by_points):
+    for text, measured, limit in targets(by_scale, by_points, byte_counts):
         if measured is None:
             verdict, missed = "MISSING", True
         elif measured <= limit:

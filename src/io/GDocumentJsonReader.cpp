@@ -83,10 +83,12 @@ void GDocumentJsonReader::Layer(const Json& value, GLayer& layer, const std::str
 
 void GDocumentJsonReader::Entry(const Json& value, GLayer& layer, const std::string& place) {
   GJsonExpect::Object(value, place);
-  const std::string rolePlace = GJsonExpect::Member(place, "role");
-  const std::string roleName = GJsonExpect::Text(GJsonExpect::Field(value, "role", place), rolePlace);
+  const nlohmann::json& roleField = GJsonExpect::Field(value, "role", place);
   GEntryRole role = GEntryRole::Object;
-  if (!GJsonRoles::FromName(roleName, role)) GJsonExpect::Fail(rolePlace, "unknown role \"" + roleName + "\"");
+  if (!roleField.is_string() || !GJsonRoles::FromName(roleField.get_ref<const std::string&>(), role)) {
+    const std::string rolePlace = GJsonExpect::Member(place, "role");
+    GJsonExpect::Fail(rolePlace, "unknown role \"" + GJsonExpect::Text(roleField, rolePlace) + "\"");
+  }
   m_assembly.AddEntry(layer, role, Body(value, place, {"id", "class", "role"}), place);
 }
 
@@ -115,14 +117,18 @@ void GDocumentJsonReader::Group(const Json& value, GLayer& layer, const std::str
 
 std::unique_ptr<GObject> GDocumentJsonReader::Body(const Json& value, const std::string& place,
                                                    std::initializer_list<const char*> reserved) {
-  const std::string classPlace = GJsonExpect::Member(place, "class");
-  const std::string className = GJsonExpect::Text(GJsonExpect::Field(value, "class", place), classPlace);
+  const nlohmann::json& classField = GJsonExpect::Field(value, "class", place);
+  if (!classField.is_string()) GJsonExpect::Text(classField, GJsonExpect::Member(place, "class"));  // refuses
+  const std::string& className = classField.get_ref<const std::string&>();
   const GRuntimeClass* cls = GRuntimeClass::FromName(className.c_str());
   if (!cls || className != cls->m_lpszClassName || !cls->m_pfnCreateObject) {
-    GJsonExpect::Fail(classPlace, "unknown class \"" + className + "\"");
+    GJsonExpect::Fail(GJsonExpect::Member(place, "class"), "unknown class \"" + className + "\"");
   }
-  const long id = GJsonExpect::Integer(GJsonExpect::Field(value, "id", place), GJsonExpect::Member(place, "id"), 1,
-                                       GDocumentFormat::kMaxId);
+  const nlohmann::json& idField = GJsonExpect::Field(value, "id", place);
+  const long id = idField.is_number_integer() && !idField.is_number_unsigned() && idField.get<long>() >= 1 &&
+                          idField.get<long>() <= GDocumentFormat::kMaxId
+                      ? idField.get<long>()
+                      : GJsonExpect::Integer(idField, GJsonExpect::Member(place, "id"), 1, GDocumentFormat::kMaxId);
   std::unique_ptr<GObject> object(cls->CreateObject());
   object->SetId(id);
   GJsonFieldReader fields(value, place, m_assembly.GetFixups());

@@ -93,13 +93,20 @@ void GJsonFieldReader::ListItem(const char* key, size_t index, const Fields& fie
 
 void GJsonFieldReader::Presence(const char* key, int& present) { present = Field(key).is_null() ? 0 : 1; }
 
-void GJsonFieldReader::ComputedNumbers(const char* key, std::vector<double>& values, bool) {
-  if (m_object.contains(key)) {
-    Numbers(key, values);
-    return;
-  }
-  values.clear();
+bool GJsonFieldReader::HasComputed(const char* key) {
+  if (m_object.contains(key)) return true;
   if (m_leftOutComputed.empty()) m_leftOutComputed = Place(key);
+  return false;
+}
+
+void GJsonFieldReader::ComputedNumber(const char* key, double& value, bool) {
+  value = 0.0;
+  if (HasComputed(key)) Number(key, value);
+}
+
+void GJsonFieldReader::ComputedNumbers(const char* key, std::vector<double>& values, bool) {
+  values.clear();
+  if (HasComputed(key)) Numbers(key, values);
 }
 
 void GJsonFieldReader::CheckAllRead(std::initializer_list<const char*> reserved) const {

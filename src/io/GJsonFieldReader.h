@@ -29,6 +29,7 @@ class GJsonFieldReader : public GFieldExchange {
   bool ListSize(const char* key, long& count, long maxCount) override;
   void ListItem(const char* key, size_t index, const Fields& fields) override;
   void Presence(const char* key, int& present) override;
+  void ComputedNumber(const char* key, double& value, bool computed) override;
   void ComputedNumbers(const char* key, std::vector<double>& values, bool computed) override;
   bool KeepsDerived() const override { return false; }
 
@@ -43,6 +44,8 @@ class GJsonFieldReader : public GFieldExchange {
   void ReadReference(const nlohmann::json& value, const std::string& place, GObject*& object);
   // Loads a nested object's fields and refuses what they leave unread.
   void ReadPart(const nlohmann::json& value, const std::string& place, const Fields& fields);
+  // False, noting the place, when the computed field is left out.
+  bool HasComputed(const char* key);
 
   const nlohmann::json& m_object;
   std::string m_place;

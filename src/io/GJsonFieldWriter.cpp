@@ -87,6 +87,10 @@ void GJsonFieldWriter::Presence(const char* key, int& present) {
   if (!present) Put(m_object, m_place, key, nullptr);
 }
 
+void GJsonFieldWriter::ComputedNumber(const char* key, double& value, bool computed) {
+  if (!computed) Number(key, value);
+}
+
 void GJsonFieldWriter::ComputedNumbers(const char* key, std::vector<double>& values, bool computed) {
   if (!computed) Numbers(key, values);
 }

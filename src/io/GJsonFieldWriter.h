@@ -26,6 +26,7 @@ class GJsonFieldWriter : public GFieldExchange {
   bool ListSize(const char* key, long& count, long maxCount) override;
   void ListItem(const char* key, size_t index, const Fields& fields) override;
   void Presence(const char* key, int& present) override;
+  void ComputedNumber(const char* key, double& value, bool computed) override;
   void ComputedNumbers(const char* key, std::vector<double>& values, bool computed) override;
   bool KeepsDerived() const override { return false; }
 

@@ -31,11 +31,23 @@ GJsonTreeBuilder::Json GJsonTreeBuilder::Parse(const std::string& text) {
   return std::move(builder.m_root);
 }
 
+std::string GJsonTreeBuilder::PathAt(size_t depth) const {
+  std::string path;
+  for (size_t i = 0; i < depth; ++i) {
+    // The container at depth i + 1 is the last value placed in the one at depth i.
+    const Frame& parent = m_stack[i];
+    path = parent.container->is_array() ? GJsonExpect::Element(path, parent.container->size() - 1)
+                                        : GJsonExpect::Member(path, parent.key);
+  }
+  return path;
+}
+
 std::string GJsonTreeBuilder::NextPath() const {
   if (m_stack.empty()) return std::string();
   const Frame& top = m_stack.back();
-  if (top.container->is_array()) return GJsonExpect::Element(top.path, top.container->size());
-  return GJsonExpect::Member(top.path, top.key);
+  const std::string path = PathAt(m_stack.size() - 1);
+  if (top.container->is_array()) return GJsonExpect::Element(path, top.container->size());
+  return GJsonExpect::Member(path, top.key);
 }
 
 GJsonTreeBuilder::Json* GJsonTreeBuilder::Place(Json value) {
@@ -54,13 +66,13 @@ GJsonTreeBuilder::Json* GJsonTreeBuilder::Place(Json value) {
 }
 
 bool GJsonTreeBuilder::Open(Json container) {
-  std::string path = NextPath();
   if (m_stack.size() >= GDocumentFormat::kMaxJsonDepth) {
+    const std::string path = NextPath();
     return Fail((path.empty() ? std::string("document") : path) + ": nested deeper than " +
                 std::to_string(GDocumentFormat::kMaxJsonDepth) + " levels");
   }
   Json* placed = Place(std::move(container));
-  m_stack.push_back(Frame{placed, std::move(path), {}, {}});
+  m_stack.push_back(Frame{placed, {}});
   return true;
 }
 
@@ -96,7 +108,10 @@ bool GJsonTreeBuilder::end_array() { return Close(); }
 
 bool GJsonTreeBuilder::key(string_t& value) {
   Frame& top = m_stack.back();
-  if (!top.keys.insert(value).second) return Fail(GJsonExpect::Member(top.path, value) + ": the key appears twice");
+  // Every earlier member of the object is in it already.
+  if (top.container->contains(value)) {
+    return Fail(GJsonExpect::Member(PathAt(m_stack.size() - 1), value) + ": the key appears twice");
+  }
   top.key = value;
   return true;
 }

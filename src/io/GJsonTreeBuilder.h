@@ -4,7 +4,6 @@
 // by their path).
 #pragma once
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -34,8 +33,6 @@ class GJsonTreeBuilder : public nlohmann::json_sax<nlohmann::json> {
  private:
   struct Frame {
     Json* container;
-    std::string path;
-    std::unordered_set<std::string> keys;
     std::string key;  // of the member being read
   };
 
@@ -44,8 +41,10 @@ class GJsonTreeBuilder : public nlohmann::json_sax<nlohmann::json> {
   Json* Place(Json value);
   bool Open(Json container);
   bool Close();
-  // The path of the value read next.
+  // The path of the value read next; spelled out only for a message.
   std::string NextPath() const;
+  // The path of the container open at stack depth `depth` (0: the root).
+  std::string PathAt(size_t depth) const;
   bool Fail(std::string message);
   std::string LineAndColumn(std::size_t position) const;
 

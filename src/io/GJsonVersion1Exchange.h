@@ -27,6 +27,7 @@ class GJsonVersion1Exchange : public GFieldExchange {
   bool ListSize(const char* key, long& count, long maxCount) override;
   void ListItem(const char* key, size_t index, const Fields& fields) override;
   void Presence(const char* key, int& present) override;
+  void ComputedNumber(const char* key, double& value, bool) override { Number(key, value); }
   void ComputedNumbers(const char* key, std::vector<double>& values, bool) override { Numbers(key, values); }
   bool KeepsDerived() const override { return true; }
 

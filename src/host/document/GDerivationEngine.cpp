@@ -82,6 +82,7 @@ class FingerprintExchange : public GFieldExchange {
   }
   void ListItem(const char*, size_t, const Fields& fields) override { fields(*this); }
   void Presence(const char*, int& present) override { Mix(static_cast<std::uint64_t>(present)); }
+  void ComputedNumber(const char* key, double& value, bool) override { Number(key, value); }
   void ComputedNumbers(const char* key, std::vector<double>& values, bool) override { Numbers(key, values); }
   bool KeepsDerived() const override { return true; }
   std::uint64_t Hash() const { return m_hash; }

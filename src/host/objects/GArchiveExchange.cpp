@@ -84,4 +84,6 @@ void GArchiveExchange::ListItem(const char*, size_t, const Fields& fields) { fie
 
 void GArchiveExchange::Presence(const char* key, int& present) { Flag(key, present); }
 
+void GArchiveExchange::ComputedNumber(const char* key, double& value, bool) { Number(key, value); }
+
 void GArchiveExchange::ComputedNumbers(const char* key, std::vector<double>& values, bool) { Numbers(key, values); }

@@ -37,8 +37,10 @@ class GFieldExchange {
   // Whether an optional part is there (1) or not (0); when it is, its Part follows.
   virtual void Presence(const char* key, int& present) = 0;
 
-  // Numbers that a record computes for the object (curve samples, contours, cut lines): the
-  // document file leaves them out when `computed`, and its loader then requires the record.
+  // Numbers that a record computes for the object (a line's ends, curve samples, contours, cut
+  // lines): the document file leaves them out when `computed`, and its loader then requires the
+  // record.
+  virtual void ComputedNumber(const char* key, double& value, bool computed) = 0;
   virtual void ComputedNumbers(const char* key, std::vector<double>& values, bool computed) = 0;
   // Whether the exchange keeps derived data that no record computes (the nest of graded
   // outlines): undo snapshots do, the document file regenerates it on load instead.

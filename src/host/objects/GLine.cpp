@@ -41,8 +41,9 @@ bool GLine::IsFinite() const {
 
 void GLine::Serialize(GFieldExchange& fx) {
   GObject::Serialize(fx);
-  fx.Number("x1", x1);
-  fx.Number("y1", y1);
-  fx.Number("x2", x2);
-  fx.Number("y2", y2);
+  const bool computed = GetSource() != nullptr;
+  fx.ComputedNumber("x1", x1, computed);
+  fx.ComputedNumber("y1", y1, computed);
+  fx.ComputedNumber("x2", x2, computed);
+  fx.ComputedNumber("y2", y2, computed);
 }
