@@ -16,6 +16,9 @@ class GFeedbackScope {
   GFeedbackScope(const GFeedbackScope&) = delete;
   GFeedbackScope& operator=(const GFeedbackScope&) = delete;
 
+  // Fills the polygon with a back-diagonal hatch of the colour, outlined with the selected pen.
+  static void FillHatched(GDC* gdc, const double* xs, const double* ys, int n, COLORREF color);
+
  private:
   GDC* m_gdc;
   CPen m_pen;

@@ -42,6 +42,13 @@ GCurve* GDerivedPiece::AddCurveImage(GCurve* base, const GImageMap& map) {
 
 GCurve* GDerivedPiece::AddKeyPointCopy(GCurve* curve) { return ::AddKeyPointCopy(m_piece, curve); }
 
+GCurve* GDerivedPiece::AddLinkedCopy(GCurve* curve, GObject* start, GObject* end) {
+  GCurve* copy = CopyCurveOnKeyPointsLinked(nullptr, m_piece, curve, start, end);
+  m_piece->AddCurve(copy);
+  m_piece->AddSource(copy->GetSource());
+  return copy;
+}
+
 void GDerivedPiece::KeepSplitCurve(GOutlineList& list, int index) { ::KeepSplitCurve(list, index, m_piece); }
 
 void GDerivedPiece::SetOutline(const GOutlineList& members, const GOutlineList& reference) {

@@ -35,6 +35,9 @@ class GDerivedPiece {
   GCurve* AddCurveImage(GCurve* base, const GImageMap& map);
   // The curve's key-point copy in the new piece, with its record.
   GCurve* AddKeyPointCopy(GCurve* curve);
+  // The curve's key-point copy bounded by start and end, with its record: one side of a curve
+  // that a pick splits.
+  GCurve* AddLinkedCopy(GCurve* curve, GObject* start, GObject* end);
   // Replaces the curve at `index` of the list, when it is one, by its key-point copy in the
   // new piece: the part of a split curve that stays.
   void KeepSplitCurve(GOutlineList& list, int index);

@@ -6,6 +6,7 @@
 #include "tools/dart/GToolTransPattern.h"
 #include "tools/grading/GToolPointMark.h"
 #include "tools/piece/GToolDelete.h"
+#include "tools/piece/GToolDigPattern.h"
 #include "tools/piece/GToolMirrorPattern.h"
 #include "tools/piece/PToolPatternCut.h"
 #include "tools/spread/GToolMutiSpreadPattern.h"
@@ -21,5 +22,7 @@ void GToolCatalog::RegisterAll() {
   GToolRegistry::Register<GToolSiLiuLine>("grain-line", "drag or align the grain line of a piece; piece information");
   GToolRegistry::Register<GToolDelete>("delete", "delete an object and everything built on it");
   GToolRegistry::Register<PToolPatternCut>("cut", "a new piece along a closed path of points and curves");
+  GToolRegistry::Register<GToolDigPattern>(
+      "dig-out", "a new piece of one outline stretch and another carried onto its ends by a similarity");
   GToolRegistry::Register<GToolOutSew>("seam-allowance", "seam allowance of a piece, segment by segment; its cut line");
 }

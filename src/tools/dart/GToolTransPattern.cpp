@@ -58,10 +58,7 @@ void GToolTransPattern::OnDraw(GDC* gdc) {
 void GToolTransPattern::DrawDartOpening(GDC* gdc, const GPoint& apex, const GPoint& leg1, const GPoint& leg2) {
   const double xs[] = {apex.x, leg1.x, leg2.x, apex.x};
   const double ys[] = {apex.y, leg1.y, leg2.y, apex.y};
-  CBrush hatch(HS_BDIAGONAL, GFeedbackScope::kDartColor);
-  CBrush* oldBrush = gdc->SelectObject(&hatch);
-  gdc->FillPolygon(xs, ys, 4);
-  gdc->SelectObject(oldBrush);
+  GFeedbackScope::FillHatched(gdc, xs, ys, 4, GFeedbackScope::kDartColor);
   gdc->DrawLine(apex.x, apex.y, leg1.x, leg1.y, 0, 0);
   gdc->DrawLine(apex.x, apex.y, leg2.x, leg2.y, 0, 0);
   CPen dotted(PS_DOT, 1, GFeedbackScope::kDartColor);
