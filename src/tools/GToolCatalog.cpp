@@ -7,6 +7,7 @@
 #include "tools/grading/GToolPointMark.h"
 #include "tools/piece/GToolDelete.h"
 #include "tools/piece/GToolDigPattern.h"
+#include "tools/piece/GToolHemPattern.h"
 #include "tools/piece/GToolMirrorPattern.h"
 #include "tools/piece/PToolPatternCut.h"
 #include "tools/spread/GToolMutiSpreadPattern.h"
@@ -24,5 +25,7 @@ void GToolCatalog::RegisterAll() {
   GToolRegistry::Register<PToolPatternCut>("cut", "a new piece along a closed path of points and curves");
   GToolRegistry::Register<GToolDigPattern>(
       "dig-out", "a new piece of one outline stretch and another carried onto its ends by a similarity");
+  GToolRegistry::Register<GToolHemPattern>(
+      "hem", "a new piece extended beyond a straight edge by the mirror image of the strip up to a path");
   GToolRegistry::Register<GToolOutSew>("seam-allowance", "seam allowance of a piece, segment by segment; its cut line");
 }

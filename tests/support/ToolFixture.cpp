@@ -84,3 +84,10 @@ GPattern* ToolFixture::PieceNamed(const std::string& name) const {
   }
   return nullptr;
 }
+
+void ToolFixture::ExpectDerivedPiece(const GPattern* made, const GPattern* source, const char* name) {
+  EXPECT_EQ(made->GetName(), CString(name));
+  const double shift = view.GetGDC(nullptr)->DToLLen(20.0);
+  EXPECT_NEAR(made->GetCoordinate().x, source->GetCoordinate().x + shift, 1e-12);
+  EXPECT_NEAR(made->GetCoordinate().y, source->GetCoordinate().y + shift, 1e-12);
+}

@@ -49,6 +49,8 @@ class ToolFixture : public testing::Test {
   int PieceCount() const;
   GPattern* Piece(int i) const;
   GPattern* PieceNamed(const std::string& name) const;
+  // A derived piece's name and its place, 20 device pixels off its source in x and in y.
+  void ExpectDerivedPiece(const GPattern* made, const GPattern* source, const char* name);
 
   GDocument doc;
   GDesignView view{&doc};

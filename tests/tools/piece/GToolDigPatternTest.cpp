@@ -112,10 +112,7 @@ TEST_F(DigPatternTest, KeptStretchThenCarriedStretchInEitherRunningDirection) {
     EXPECT_EQ(tool.IsIdeal(), 1);
     ASSERT_EQ(PieceCount(), 4);
     GPattern* made = Piece(3);
-    EXPECT_EQ(made->GetName(), CString("挖掉"));
-    const double shift = view.GetGDC(nullptr)->DToLLen(20.0);
-    EXPECT_NEAR(made->GetCoordinate().x, bodice->GetCoordinate().x + shift, 1e-12);
-    EXPECT_NEAR(made->GetCoordinate().y, bodice->GetCoordinate().y + shift, 1e-12);
+    ExpectDerivedPiece(made, bodice, "挖掉");
     GPoint *a = Named(test.picks[0]), *b = Named(test.picks[1]), *c = Named(test.picks[2]),
            *d = Named(test.picks[3]);
     ExpectDugPiece(made, test.kept, test.carried, *a, *b, *c, *d);
