@@ -2,6 +2,7 @@
 
 #include "host/document/GLayer.h"
 #include "host/toolbase/GApplicationState.h"
+#include "platform/CArchive.h"
 #include "support/CUndoManage.h"
 
 ToolFixture::ToolFixture() {
@@ -90,4 +91,19 @@ void ToolFixture::ExpectDerivedPiece(const GPattern* made, const GPattern* sourc
   const double shift = view.GetGDC(nullptr)->DToLLen(20.0);
   EXPECT_NEAR(made->GetCoordinate().x, source->GetCoordinate().x + shift, 1e-12);
   EXPECT_NEAR(made->GetCoordinate().y, source->GetCoordinate().y + shift, 1e-12);
+}
+
+std::vector<unsigned char> ToolFixture::Bytes() {
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  doc.Serialize(ar);
+  return file.GetBytes();
+}
+
+void ToolFixture::ExpectUndoRedoBytes(const std::vector<unsigned char>& before) {
+  const std::vector<unsigned char> after = Bytes();
+  GetUndoManage()->Undo();
+  EXPECT_EQ(Bytes(), before) << "undo";
+  GetUndoManage()->Redo();
+  EXPECT_EQ(Bytes(), after) << "redo";
 }

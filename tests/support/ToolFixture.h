@@ -49,6 +49,10 @@ class ToolFixture : public testing::Test {
   int PieceCount() const;
   GPattern* Piece(int i) const;
   GPattern* PieceNamed(const std::string& name) const;
+  // The document's bytes, as an undo snapshot holds them.
+  std::vector<unsigned char> Bytes();
+  // Undo gives back the bytes `before` the last command, redo the document as it is now.
+  void ExpectUndoRedoBytes(const std::vector<unsigned char>& before);
   // A derived piece's name and its place, 20 device pixels off its source in x and in y.
   void ExpectDerivedPiece(const GPattern* made, const GPattern* source, const char* name);
 

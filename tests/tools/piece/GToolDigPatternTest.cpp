@@ -107,7 +107,7 @@ TEST_F(DigPatternTest, KeptStretchThenCarriedStretchInEitherRunningDirection) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.picks[0] + test.picks[1] + test.picks[2] + test.picks[3]);
-    const auto before = DocumentInvariants::Snapshot(doc);
+    const auto before = Bytes();
     Pick(test.picks);
     EXPECT_EQ(tool.IsIdeal(), 1);
     ASSERT_EQ(PieceCount(), 4);
@@ -120,11 +120,7 @@ TEST_F(DigPatternTest, KeptStretchThenCarriedStretchInEitherRunningDirection) {
     EXPECT_EQ(DocumentInvariants::Check(doc), std::vector<std::string>());
 
     // Undo and redo give back the same bytes; the piece follows a moved pick.
-    const auto after = DocumentInvariants::Snapshot(doc);
-    GetUndoManage()->Undo();
-    EXPECT_EQ(DocumentInvariants::Snapshot(doc), before);
-    GetUndoManage()->Redo();
-    EXPECT_EQ(DocumentInvariants::Snapshot(doc), after);
+    ExpectUndoRedoBytes(before);
     made = Piece(3);
     bodice = PieceNamed("Bodice");
     c = Named(test.picks[2]);
@@ -134,7 +130,7 @@ TEST_F(DigPatternTest, KeptStretchThenCarriedStretchInEitherRunningDirection) {
     ExpectDugPiece(made, test.kept, test.carried, *Named(test.picks[0]), *Named(test.picks[1]), *c,
                    *Named(test.picks[3]));
     GetUndoManage()->Undo();
-    EXPECT_EQ(DocumentInvariants::Snapshot(doc), before);
+    EXPECT_EQ(Bytes(), before);
     bodice = PieceNamed("Bodice");
     doc.SetCurrPattern(bodice, 2);
     tool.Enter();
@@ -191,13 +187,13 @@ TEST_F(DigPatternTest, PicksOutOfOrderOrRepeatedCreateNothing) {
       {"B", "A", "D", "inner"},  // a pick off the outline
   };
   const int undoCount = GetUndoManage()->GetUndoCount();
-  const auto bytes = DocumentInvariants::Snapshot(doc);
+  const auto bytes = Bytes();
   for (const auto& picks : cases) {
     SCOPED_TRACE(picks[0] + picks[1] + picks[2] + picks[3]);
     Pick(picks);
     EXPECT_EQ(tool.IsIdeal(), 1);
     EXPECT_EQ(PieceCount(), 3);
-    EXPECT_EQ(DocumentInvariants::Snapshot(doc), bytes);
+    EXPECT_EQ(Bytes(), bytes);
     EXPECT_EQ(doc.IsModified(), 0);
     EXPECT_EQ(GetUndoManage()->GetUndoCount(), undoCount);
   }
@@ -226,11 +222,11 @@ TEST_F(DigPatternTest, IgnoredClicksRightClickAndFeedback) {
   EXPECT_EQ(fills[0]->brush.GetStyle(), BS_HATCHED);
   EXPECT_EQ(dc.Count(GPrimitiveKind::Line), 4);
   // A right click at any count abandons the picks.
-  const auto bytes = DocumentInvariants::Snapshot(doc);
+  const auto bytes = Bytes();
   const GPoint g = Global(0, 0);
   RClickAt(tool, g.x, g.y);
   EXPECT_EQ(tool.IsIdeal(), 1);
-  EXPECT_EQ(DocumentInvariants::Snapshot(doc), bytes);
+  EXPECT_EQ(Bytes(), bytes);
   dc.Clear();
   tool.OnDraw(&dc);
   EXPECT_TRUE(dc.GetPrimitives().empty());

@@ -98,7 +98,7 @@ TEST_F(HemPatternTest, PathToTheOutlineThenTheEdgeMakesAHemThatFollowsThePanel) 
   const std::vector<std::string> paths[] = {{"h", "q", "s"}, {"s", "q", "h"}, {"h", "s"}};
   for (const auto& path : paths) {
     SCOPED_TRACE(path.front() + "-" + path.back());
-    const auto before = DocumentInvariants::Snapshot(doc);
+    const auto before = Bytes();
     Click(tool, path.front());
     EXPECT_TRUE(tool.IsTracing());
     for (size_t k = 1; k < path.size(); ++k) Click(tool, path[k]);
@@ -113,11 +113,7 @@ TEST_F(HemPatternTest, PathToTheOutlineThenTheEdgeMakesAHemThatFollowsThePanel) 
     ExpectHem(made, path);
     EXPECT_EQ(DocumentInvariants::Check(doc), std::vector<std::string>());
 
-    const auto after = DocumentInvariants::Snapshot(doc);
-    GetUndoManage()->Undo();
-    EXPECT_EQ(DocumentInvariants::Snapshot(doc), before);
-    GetUndoManage()->Redo();
-    EXPECT_EQ(DocumentInvariants::Snapshot(doc), after);
+    ExpectUndoRedoBytes(before);
     piece = PieceNamed("panel");
     made = Piece(1);
     // The hem follows a moved point of the path and of the outline.
@@ -126,7 +122,7 @@ TEST_F(HemPatternTest, PathToTheOutlineThenTheEdgeMakesAHemThatFollowsThePanel) 
     doc.AutoCreateAll();
     ExpectHem(made, path);
     GetUndoManage()->Undo();
-    EXPECT_EQ(DocumentInvariants::Snapshot(doc), before);
+    EXPECT_EQ(Bytes(), before);
     piece = PieceNamed("panel");
     doc.SetCurrPattern(piece, 2);
     tool.Enter();
@@ -204,19 +200,19 @@ TEST_F(HemPatternTest, LineModePreviewMovesOnlyWithTheDragNormalToTheEdge) {
     EXPECT_LT(piece->HitDistance(hemLines[0][end].x, hemLines[0][end].y), 1e-9);
   }
   // The second click ends the preview and changes nothing.
-  const auto bytes = DocumentInvariants::Snapshot(doc);
+  const auto bytes = Bytes();
   ClickLocal(tool, 15, 5);
   EXPECT_EQ(tool.IsIdeal(), 1);
   EXPECT_EQ(PieceCount(), 1);
-  EXPECT_EQ(DocumentInvariants::Snapshot(doc), bytes);
+  EXPECT_EQ(Bytes(), bytes);
 }
 
 TEST_F(HemPatternTest, RefusalsLeaveTheDocumentAsItWas) {
-  const auto bytes = DocumentInvariants::Snapshot(doc);
+  const auto bytes = Bytes();
   const int undoCount = GetUndoManage()->GetUndoCount();
   const auto unchanged = [&] {
     EXPECT_EQ(PieceCount(), 1);
-    EXPECT_EQ(DocumentInvariants::Snapshot(doc), bytes);
+    EXPECT_EQ(Bytes(), bytes);
     EXPECT_EQ(doc.IsModified(), 0);
     EXPECT_EQ(GetUndoManage()->GetUndoCount(), undoCount);
   };
