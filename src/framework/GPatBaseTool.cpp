@@ -59,16 +59,18 @@ bool GPatBaseTool::SelectOtherPattern(bool noPicks, const GPoint& gpt, GLayer* s
   if (!layer) return true;  // no top layer: the click is ignored
   GObject* found = layer->FindObject(ViewGDC(), gpt.x, gpt.y, GKind::Pattern, nullptr, nullptr);
   if (!found || !found->Is<GPattern>() || found == CurrPattern()) return false;
-  if (GPattern* current = CurrPattern()) {
-    const GPoint local = ToPieceLocal(gpt);
-    if (current->PtIsIn(local.x, local.y) || FindPieceObject(gpt, GKind::Point | GKind::Line | GKind::Curve)) {
-      return false;
-    }
-  }
+  if (HitsCurrentPatternObject(gpt)) return false;
   m_pDoc->SetCurrPattern(static_cast<GPattern*>(found), 2);
   if (searchLayer) GLayer::MsgPatternSelected();
   Refresh(1);
   return true;
+}
+
+bool GPatBaseTool::HitsCurrentPatternObject(const GPoint& gpt) const {
+  GPattern* current = CurrPattern();
+  if (!current) return false;
+  return FindPieceObject(gpt, GKind::Point | GKind::Line | GKind::Curve) ||
+         current->FindSiLiuLne(ViewGDC(), gpt.x, gpt.y) != SILIU_NONE;
 }
 
 GPoint GPatBaseTool::ToPieceLocal(const GPoint& gpt) const {

@@ -57,9 +57,12 @@ class GPatBaseTool : public GBaseTool {
 
   // With no picks (`noPicks`) in view state 2, a click on another piece of `searchLayer` (the
   // top layer when null) makes it current; true when the click was consumed that way. A click
-  // that also lies on the current piece (inside it or on one of its objects) stays with it, so
-  // that a piece placed over its source does not hide the source's points.
+  // on one of the current piece's objects stays with it, so that a piece placed over its
+  // source does not hide the source's points; elsewhere inside the current piece the other
+  // piece is taken (a pocket lying on a front).
   bool SelectOtherPattern(bool noPicks, const GPoint& gpt, GLayer* searchLayer = nullptr);
+  // True when the event point hits a point, line, curve or the grain line of the current piece.
+  bool HitsCurrentPatternObject(const GPoint& gpt) const;
   // The event point in the current piece's coordinates.
   GPoint ToPieceLocal(const GPoint& gpt) const;
   // The current piece's object of the kinds under the (global) event point, or null.

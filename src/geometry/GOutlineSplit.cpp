@@ -1,6 +1,9 @@
 #include "geometry/GOutlineSplit.h"
 
+#include <cmath>
+
 #include "host/objects/GOutline.h"
+#include "plane/GPolylineSampling.h"
 
 namespace {
 // Appends contour samples from..to (inclusive) to the half.
@@ -14,6 +17,16 @@ void AppendPath(GOutline* half, const GPolyline* path, bool forwards) {
     const int i = forwards ? k : n - 1 - k;
     half->AddPoint(path->GetX(i), path->GetY(i));
   }
+}
+double AreaOf(const GPolyline* polygon) {
+  return std::fabs(GPolylineSampling::SignedArea(polygon->GetXArray().data(), polygon->GetYArray().data(),
+                                                  polygon->GetSize()));
+}
+
+// A chord along a straight stretch of the contour leaves one half without area.
+bool HasEmptyHalf(const GOutline* half1, const GOutline* half2, const GOutline* outline) {
+  const double least = 1e-9 * AreaOf(outline);
+  return AreaOf(half1) <= least || AreaOf(half2) <= least;
 }
 }  // namespace
 
@@ -43,7 +56,10 @@ int SplitOutlineByChord(GOutline* half1, GOutline* half2, GOutline* outline, dou
   AppendSamples(half2, outline, 0, i);
   half2->AddPoint(x1, y1);
   half2->AddPoint(x2, y2);
-  return 1;
+  if (!HasEmptyHalf(half1, half2, outline)) return 1;
+  half1->RemoveAllPoints();
+  half2->RemoveAllPoints();
+  return 0;
 }
 
 int SplitOutlineByPolyline(GOutline* half1, GOutline* half2, GOutline* outline, GPolyline* polyline) {

@@ -87,6 +87,14 @@ TEST(OutlineSplitTest, ChordSplitsIntoTwoClosedHalves) {
   // Both ends on one contour segment: no split.
   double px = 2, py = 0, qx = 8, qy = 0;
   EXPECT_EQ(SplitOutlineByChord(&h1, &h2, r.piece, &px, &py, &qx, &qy), 0);
+  // A chord along a straight edge, its end vertices included, leaves a half without area: no
+  // split, both halves empty.
+  const double chords[][4] = {{0, 0, 20, 0}, {20, 0, 0, 0}, {0, 10, 0, 0}, {0, 0, 0, 10}, {5, 10, 0, 10}, {0, 0, 8, 0}};
+  for (const auto& chord : chords) {
+    double x1 = chord[0], y1 = chord[1], x2 = chord[2], y2 = chord[3];
+    EXPECT_EQ(SplitOutlineByChord(&h1, &h2, r.piece, &x1, &y1, &x2, &y2), 0) << chord[0] << "," << chord[1] << " to " << chord[2] << "," << chord[3];
+    EXPECT_EQ(h1.GetSize() + h2.GetSize(), 0);
+  }
 }
 
 TEST(OutlineSplitTest, PathAgainstTheRunningDirectionIsReversed) {

@@ -4,11 +4,8 @@
 // document shows there as a use after free when the document is written afterwards.
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "CatalogSources.h"
-#include "RandomDialogs.h"
-#include "RandomEventSource.h"
+#include "RandomToolEvents.h"
 #include "app/GHostSession.h"
 #include "app/GSampleDocument.h"
 #include "app/GScriptPlayer.h"
@@ -80,22 +77,10 @@ class ToolDeletionTest : public testing::Test {
   // Starts the tool on the sample document and plays `count` random events (dialogs answered
   // at random), then deletes the tool without Exit.
   Outcome PlayRandomAndDelete(const std::string& tool, std::uint64_t seed, int count) {
-    std::mt19937_64 random(seed);
     GHostSession session;
-    GSampleDocument::Build(session.Document());
-    session.DocumentOpened();
-    RandomDialogs dialogs(random);
-    SetDialogService(&dialogs);
-    RandomEventSource source(random, tool);
-    std::string line = "tool " + tool, error;
-    bool played = true;
-    for (int i = 0; played && i <= count; ++i) {
-      GEventScript script;
-      played = GEventScriptParser::Parse(line, "random", script, error) &&
-               GScriptPlayer(session, folder.Root()).Play(script, error);
-      line = source.Next(session);
-    }
-    SetDialogService(&session.Dialogs());
+    std::string error;
+    const bool played = random_tool_events::Play(
+        session, tool, seed, count, folder.Root(), [](const std::string&) { return true; }, error);
     if (!played) {
       ADD_FAILURE() << tool << ", seed " << seed << ": " << error;
       return Outcome::NotPlayed;

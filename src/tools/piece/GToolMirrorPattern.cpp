@@ -1,6 +1,7 @@
 #include "tools/piece/GToolMirrorPattern.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "framework/GFeedbackScope.h"
 #include "geometry/GDerivedPiece.h"
@@ -12,6 +13,7 @@
 #include "host/document/GKinds.h"
 #include "host/document/GPattern.h"
 #include "host/objects/GDC.h"
+#include "host/sources/GLineSource.h"
 #include "host/sources/GOutlineSource.h"
 
 GToolMirrorPattern::GToolMirrorPattern(GDocument* pDoc, GDesignView* pView) : GPickTool(pDoc, pView) {}
@@ -31,7 +33,11 @@ void GToolMirrorPattern::OnLButtonDown(UINT, CPoint, GPoint gpt) {
 
 void GToolMirrorPattern::PickFirstPoint(const GPoint& gpt, const GPoint& local) {
   GPoint* a = FindPiecePoint(gpt, true);
-  if (!a) return;
+  if (!a) {
+    // Off the points, a click on a straight edge of the outline unfolds the piece about it.
+    if (!FindPieceObject(gpt, GKind::Point)) UnfoldAboutEdge(FindPieceObject(gpt, GKind::Line));
+    return;
+  }
   m_picks.StartWith(a, local);
   Refresh(0);
 }
@@ -88,16 +94,47 @@ int GToolMirrorPattern::AddToDocument() {
   GPoint* b = m_picks.PointAt(1);
   const bool firstHalf = m_picks.GetAt(kChosen - 1) == FirstHalf();
 
+  // Worked on as a cycle: the closing repeat of the first member would be kept, and mirrored,
+  // twice when the kept stretch runs past the list's end.
   GOutlineList list(record);
+  list.Open();
   const std::vector<GOutlinePlace> places = PlaceInOutline(list, {a, b});
   if (places.empty()) return 0;
-  const int i = places[0].index, j = places[1].index;
+  return AddMirroredPiece(list, places, firstHalf ? 1 : 2);
+}
 
+int GToolMirrorPattern::UnfoldAboutEdge(GObject* edge) {
+  GPattern* piece = CurrPattern();
+  GSource* line = edge ? edge->GetSource() : nullptr;
+  GOutlineSource* record = piece ? piece->GetOutlineSource() : nullptr;
+  if (!line || !line->Is<GLineSource>() || !record) return 0;
+  GPoint* head = static_cast<GLineSource*>(line)->GetHeadPoint();
+  GPoint* tail = static_cast<GLineSource*>(line)->GetTailPoint();
+  GOutlineList list(record);
+  list.Open();
+  const int i = IndexInOutline(list, head), j = IndexInOutline(list, tail);
+  const int last = list.GetSize() - 1;
+  if (i < 0 || j < 0 || last < 2) return 0;
+  // The kept stretch is the whole outline from one end of the edge around to the other: the
+  // stretch that wraps past the list's end, unless the edge itself closes the list.
+  const bool closingEdge = std::min(i, j) == 0 && std::max(i, j) == last;
+  if (!closingEdge && std::abs(i - j) != 1) return 0;  // not an edge of the outline
+  const std::vector<GOutlinePlace> places = {{0, i}, {0, j}};
+  const int made = AddMirroredPiece(list, places, closingEdge ? 1 : 2);
+  Refresh(1);
+  return made;
+}
+
+int GToolMirrorPattern::AddMirroredPiece(const GOutlineList& list, const std::vector<GOutlinePlace>& places, int side) {
+  GPattern* piece = CurrPattern();
+  const int i = places[0].index, j = places[1].index;
+  GPoint* a = static_cast<GPoint*>(list.At(i));
+  GPoint* b = static_cast<GPoint*>(list.At(j));
   GDerivedPiece mirrored(m_pDoc->GetTopLayer(), piece);
   // The kept stretch, from one axis point to the other; kept identically as the reference.
   GOutlineList kept;
   const int last = list.GetSize() - 1;
-  if (firstHalf) {
+  if (side == 1) {
     kept.AppendRange(list, std::min(i, j), std::max(i, j));
   } else {
     kept.AppendRange(list, std::max(i, j), last);

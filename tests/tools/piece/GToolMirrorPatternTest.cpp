@@ -9,10 +9,13 @@
 #include "host/toolbase/GCursorState.h"
 #include "support/CUndoManage.h"
 #include "support/GeometryAssertions.h"
+#include "support/PieceDocument.h"
 #include "support/ToolFixture.h"
 #include "tools/piece/GToolMirrorPattern.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 class MirrorTest : public ToolFixture {
@@ -27,7 +30,36 @@ class MirrorTest : public ToolFixture {
     m = build.FreePoint("m", 24, 15);
     side = build.Curve("side", {{b, 0}, {m, 6}, {c, 0}});
     piece = build.Outline({a, b, side, c, d});
+    e = build.Point("e", 9, 30);  // on the top edge c-d, not an outline member
+    onSide = build.Point("s", 26, 15);
+    side->MapPoint(&onSide->x, &onSide->y);  // on the side seam
     Start(piece);
+  }
+
+  // The new piece's outline members in order, without the closing repeat: a member of the
+  // source by its name, a mirror image as its base's name with ', a key-point copy of a split
+  // curve as the split curve's name with ~. Each point image lies at the mirror of its base.
+  std::vector<std::string> Members(GPattern* made, const GPoint& axis1, const GPoint& axis2) {
+    std::vector<std::string> names;
+    GOutlineSource* record = made->GetOutlineSource();
+    for (int i = 0; i + 1 < record->GetSrcCount(); ++i) {
+      GObject* member = record->GetAtSrc(i);
+      if (piece->Owns(member)) {
+        names.push_back(member->GetName().str());
+      } else if (member->Is<GPoint>()) {
+        auto* base = static_cast<GPoint*>(member->GetSource()->GetAtSrc(0));
+        double mx, my;
+        GMath::GetSymmetryPoint(mx, my, axis1, axis2, *base);
+        EXPECT_POINT_NEAR(*static_cast<GPoint*>(member), GPoint(mx, my), 1e-9) << base->GetName().str();
+        names.push_back(std::string(base->GetName().str()) + "'");
+      } else {
+        GCurveSource* curve = static_cast<GCurve*>(member)->GetCurveSource();
+        const bool keyCopy = curve->GetCurveType() == CURVE_ON_KEY_POINTS;
+        names.push_back(std::string(curve->GetLinkCurve()->GetName().str()) + (keyCopy ? "~" : "'"));
+      }
+    }
+    EXPECT_EQ(record->GetAtSrc(record->GetSrcCount() - 1), record->GetAtSrc(0)) << "the outline is closed";
+    return names;
   }
 
   // Every contour sample of the new piece lies on the kept half or on its mirror image.
@@ -42,105 +74,153 @@ class MirrorTest : public ToolFixture {
     }
   }
 
-  GPoint *a, *b, *c, *d, *m;
+  GPoint *a, *b, *c, *d, *m, *e, *onSide;
   GCurve* side;
   GPattern* piece;
   GToolMirrorPattern tool{&doc, &view};
 };
 
-TEST_F(MirrorTest, VertexAxisMakesASymmetricPiece) {
+// The kept stretch runs from one axis point to the other through the chosen half; its inner
+// members follow mirrored in reverse order. Half 1 runs forwards along the contour from the
+// first axis point (in contour order) to the second.
+TEST_F(MirrorTest, KeepsExactlyTheChosenHalf) {
+  struct Case {
+    const char* first;
+    const char* second;
+    double x, y;  // the click choosing the half
+    int half;
+    std::vector<std::string> members;
+  } const cases[] = {
+      {"a", "c", 15, 4, 1, {"a", "b", "side", "c", "side'", "b'"}},
+      {"a", "c", 2, 20, 2, {"c", "d", "a", "d'"}},
+      // The kept half holds the outline's first member a: a is kept and mirrored once.
+      {"b", "d", 3, 3, 2, {"d", "a", "b", "a'"}},
+      {"d", "b", 3, 3, 2, {"d", "a", "b", "a'"}},
+      {"b", "d", 15, 20, 1, {"b", "side", "c", "d", "c'", "side'"}},
+      // An axis point on a curve: the kept part of the split curve is its key-point copy.
+      {"s", "a", 15, 4, 1, {"a", "b", "side~", "s", "side'", "b'"}},
+      {"s", "a", 10, 25, 2, {"s", "side~", "c", "d", "a", "d'", "c'", "side'"}},
+  };
   tool.Enter();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::string(test.first) + "-" + test.second + " half " + std::to_string(test.half));
+    doc.SetCurrPattern(piece, 2);
+    const int before = PieceCount();
+    Click(tool, test.first);
+    Click(tool, test.second);
+    ASSERT_EQ(tool.GetPicks().GetSize(), GToolMirrorPattern::kHalves);
+    const GOutline* chosen = tool.GetPicks().OutlineAt(2 + test.half);
+    EXPECT_TRUE(chosen->PtIsIn(test.x, test.y));
+    ClickLocal(tool, test.x, test.y);
+    EXPECT_EQ(tool.IsIdeal(), 1);
+    ASSERT_EQ(PieceCount(), before + 1);
+    GPattern* made = Piece(before);
+    EXPECT_EQ(made->GetName(), CString("镜像"));
+    EXPECT_EQ(Members(made, *Named(test.first), *Named(test.second)), test.members);
+    ExpectMirrorOf(made, *Named(test.first), *Named(test.second));
+  }
+}
+
+TEST_F(MirrorTest, NewPieceIsPlacedBesideItsSourceAndUndoes) {
+  tool.Enter();
+  const auto source = PieceDocument::Snapshot(doc);
   Click(tool, "a");
-  EXPECT_EQ(tool.GetPicks().GetSize(), GToolMirrorPattern::kFirstPoint);
-  EXPECT_EQ(tool.IsIdeal(), 0);
-  Click(tool, "d");
-  ASSERT_EQ(tool.GetPicks().GetSize(), GToolMirrorPattern::kHalves);
-  MoveLocal(tool, 10, 15);  // over the piece: the half holding it is highlighted
-  EXPECT_EQ(view.m_FlashLineManage.IsEmpty(), 0);
-  ClickLocal(tool, 10, 15);
-  EXPECT_EQ(tool.IsIdeal(), 1);
+  Click(tool, "c");
+  ClickLocal(tool, 15, 4);
   ASSERT_EQ(PieceCount(), 2);
   GPattern* made = Piece(1);
-  EXPECT_EQ(made->GetName(), CString("镜像"));
   // 20 device pixels further in x and in y.
   const double shift = view.GetGDC(nullptr)->DToLLen(20.0);
   EXPECT_NEAR(made->GetCoordinate().x, 40 + shift, 1e-12);
   EXPECT_NEAR(made->GetCoordinate().y, 30 + shift, 1e-12);
-  ExpectMirrorOf(made, *a, *d);
-  // The new contour is symmetric: as wide on each side of the axis.
-  double x1, y1, x2, y2;
-  made->Rect(&x1, &y1, &x2, &y2);
-  EXPECT_NEAR(x1, -x2, 1e-9);
-  // It shares the axis points with the source piece.
-  GOutlineSource* record = made->GetOutlineSource();
-  EXPECT_GE(record->FindSrc(a), 0);
-  EXPECT_GE(record->FindSrc(d), 0);
   EXPECT_TRUE(piece->Owns(a));
   EXPECT_EQ(doc.IsModified(), 1);
   EXPECT_EQ(GetUndoManage()->GetUndoCount(), 2);
+  const auto mirrored = PieceDocument::Snapshot(doc);
+  tool.Exit();
+  GetUndoManage()->Undo();
+  EXPECT_EQ(PieceDocument::Snapshot(doc), source);
+  GetUndoManage()->Redo();
+  EXPECT_EQ(PieceDocument::Snapshot(doc), mirrored);
 }
 
 TEST_F(MirrorTest, NewPieceFollowsItsSource) {
   tool.Enter();
   Click(tool, "a");
-  Click(tool, "d");
-  ClickLocal(tool, 10, 15);
+  Click(tool, "c");
+  ClickLocal(tool, 15, 4);
   ASSERT_EQ(PieceCount(), 2);
   GPattern* made = Piece(1);
-  // The centre line tilts: every mirrored point and curve follows the new axis. (Free points
-  // of copied curves keep their place relative to their own key points, so the image stays
-  // exact whatever the axis.)
+  // The axis tilts: every mirrored point and curve follows it. (Free points of copied curves
+  // keep their place relative to their own key points, so the image stays exact whatever the
+  // axis.)
+  c->x = 16;
+  doc.AutoCreateAll();
+  ExpectMirrorOf(made, *a, *c);
+  // A point of the kept half moves: its image moves with it.
+  b->x = 22;
+  doc.AutoCreateAll();
+  EXPECT_EQ(Members(made, *a, *c), (std::vector<std::string>{"a", "b", "side", "c", "side'", "b'"}));
+}
+
+// Two axis points of one straight outline edge leave no second half: the split fails and the
+// tool waits for another second point.
+TEST_F(MirrorTest, TwoPointsOfOneStraightEdgeAreRefused) {
+  const std::pair<const char*, const char*> cases[] = {{"a", "d"}, {"d", "a"}, {"a", "b"}, {"c", "e"}, {"e", "d"}};
+  tool.Enter();
+  for (const auto& [first, second] : cases) {
+    SCOPED_TRACE(std::string(first) + "-" + second);
+    const auto before = PieceDocument::Snapshot(doc);
+    Click(tool, first);
+    Click(tool, second);
+    EXPECT_EQ(tool.GetPicks().GetSize(), GToolMirrorPattern::kFirstPoint);
+    EXPECT_EQ(PieceDocument::Snapshot(doc), before);
+    EXPECT_EQ(doc.IsModified(), 0);
+    EXPECT_EQ(GetUndoManage()->GetUndoCount(), 1);
+    Click(tool, "s");  // another second point splits the outline
+    EXPECT_EQ(tool.GetPicks().GetSize(), GToolMirrorPattern::kHalves);
+    tool.Exit();
+  }
+}
+
+// A first click on a straight outline edge unfolds the piece about it, as a half cut on the
+// fold: the whole outline, then its mirror image, sharing the edge's end points.
+TEST_F(MirrorTest, AClickOnAStraightEdgeUnfoldsThePiece) {
+  struct Case {
+    double x, y;  // on the edge
+    const char* end1;
+    const char* end2;
+    std::vector<std::string> members;
+  } const cases[] = {
+      {0, 15, "a", "d", {"a", "b", "side", "c", "d", "c'", "side'", "b'"}},  // the edge closing the outline
+      {10, 0, "a", "b", {"b", "side", "c", "d", "a", "d'", "c'", "side'"}},
+  };
+  tool.Enter();
+  // A click on the curve, or inside the piece, unfolds nothing.
+  const auto before = PieceDocument::Snapshot(doc);
+  ClickLocal(tool, 24, 15);
+  ClickLocal(tool, 10, 15);
+  EXPECT_EQ(PieceDocument::Snapshot(doc), before);
+  EXPECT_EQ(tool.IsIdeal(), 1);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::string(test.end1) + "-" + test.end2);
+    doc.SetCurrPattern(piece, 2);
+    const int before = PieceCount();
+    ClickLocal(tool, test.x, test.y);
+    EXPECT_EQ(tool.IsIdeal(), 1);
+    ASSERT_EQ(PieceCount(), before + 1);
+    GPattern* made = Piece(before);
+    EXPECT_EQ(made->GetName(), CString("镜像"));
+    EXPECT_EQ(Members(made, *Named(test.end1), *Named(test.end2)), test.members);
+    ExpectMirrorOf(made, *Named(test.end1), *Named(test.end2));
+  }
+  // The unfolded front is symmetric about the centre line a-d.
+  double x1, y1, x2, y2;
+  Piece(1)->Rect(&x1, &y1, &x2, &y2);
+  EXPECT_NEAR(x1, -x2, 1e-9);
+  // It follows its source: the centre line tilts.
   d->x = 3;
   doc.AutoCreateAll();
-  ExpectMirrorOf(made, *a, *d);
-  // A point of the kept half moves: its image moves with it.
-  GOutlineSource* record = made->GetOutlineSource();
-  GPoint* image = nullptr;
-  for (int i = 0; i < record->GetSrcCount(); ++i) {
-    GObject* e = record->GetAtSrc(i);
-    if (e->Is<GPoint>() && e->GetSource() && e->GetSource()->FindSrc(c) == 0) image = static_cast<GPoint*>(e);
-  }
-  ASSERT_NE(image, nullptr);
-  c->x = 15;
-  doc.AutoCreateAll();
-  double mx, my;
-  GMath::GetSymmetryPoint(mx, my, *a, *d, *c);
-  EXPECT_POINT_NEAR(*image, GPoint(mx, my), 1e-9);
-}
-
-TEST_F(MirrorTest, AxisPointOnACurveKeepsAKeyPointCopyOfTheSplitCurve) {
-  GPoint* onSide = new GPoint(26, 15);
-  side->MapPoint(&onSide->x, &onSide->y);
-  onSide->SetName("s");
-  piece->AddPoint(onSide);
-  tool.Enter();
-  Click(tool, "s");
-  Click(tool, "a");
-  ASSERT_EQ(tool.GetPicks().GetSize(), GToolMirrorPattern::kHalves);
-  ClickLocal(tool, 15, 4);  // the half below the chord, holding b
-  ASSERT_EQ(PieceCount(), 2);
-  GOutlineSource* record = Piece(1)->GetOutlineSource();
-  int keyCopies = 0, mirrored = 0;
-  for (int i = 0; i < record->GetSrcCount(); ++i) {
-    GObject* e = record->GetAtSrc(i);
-    if (!e->Is<GCurve>()) continue;
-    const EnumCurveType type = static_cast<GCurve*>(e)->GetCurveSource()->GetCurveType();
-    keyCopies += type == CURVE_ON_KEY_POINTS;
-    mirrored += type == CURVE_SYMMETRIC;
-    EXPECT_EQ(static_cast<GCurve*>(e)->GetCurveSource()->GetLinkCurve(), side);
-  }
-  EXPECT_EQ(keyCopies, 1);
-  EXPECT_EQ(mirrored, 1);
-  ExpectMirrorOf(Piece(1), *onSide, *a);
-}
-
-TEST_F(MirrorTest, NeighbouringAxisPointsGiveTheAxisAlone) {
-  tool.Enter();
-  Click(tool, "d");
-  Click(tool, "a");
-  ClickLocal(tool, 10, 15);  // the half beyond the edge d-a is empty; this one holds the rest
-  ASSERT_EQ(PieceCount(), 2);
-  // Choosing the whole piece mirrors it; the new outline holds both halves.
   ExpectMirrorOf(Piece(1), *a, *d);
 }
 
@@ -162,7 +242,7 @@ TEST_F(MirrorTest, IgnoredClicksAndCancel) {
   EXPECT_EQ(PieceCount(), 1);
   EXPECT_TRUE(piece->HasObject(a));
   Click(tool, "a");
-  Click(tool, "d");
+  Click(tool, "c");
   tool.Exit();  // the halves and the cursor point are freed (sanitizer build)
   EXPECT_EQ(PieceCount(), 1);
   EXPECT_EQ(view.m_FlashLineManage.IsEmpty(), 1);
@@ -186,8 +266,8 @@ TEST_F(MirrorTest, FirstClickOnAnotherPieceOnlySelectsIt) {
 TEST_F(MirrorTest, AClickOnTheCurrentPieceUnderANewerPieceStaysAPick) {
   tool.Enter();
   Click(tool, "a");
-  Click(tool, "d");
-  ClickLocal(tool, 10, 15);
+  Click(tool, "c");
+  ClickLocal(tool, 15, 4);
   ASSERT_EQ(PieceCount(), 2);  // the mirrored piece lies 2 cm off, over the source
   doc.SetCurrPattern(piece, 2);
   Click(tool, "b");
@@ -199,8 +279,8 @@ TEST_F(MirrorTest, DeletedMidSequenceFreesItsTemporaries) {
   auto midway = std::make_unique<GToolMirrorPattern>(&doc, &view);
   midway->Enter();
   Click(*midway, "a");
-  Click(*midway, "d");
-  MoveLocal(*midway, 10, 15);
+  Click(*midway, "c");
+  MoveLocal(*midway, 15, 4);
   midway.reset();  // the halves and the cursor point go with it (sanitizer build)
   EXPECT_EQ(view.m_FlashLineManage.IsEmpty(), 1);
   EXPECT_TRUE(piece->HasObject(a));
@@ -217,10 +297,14 @@ TEST_F(MirrorTest, CursorAndFeedback) {
   const auto* cursor = static_cast<const GPoint*>(tool.GetPicks().GetAt(1));
   EXPECT_DOUBLE_EQ(cursor->x, 7);
   EXPECT_DOUBLE_EQ(cursor->y, 8);
-  Click(tool, "d");
-  MoveLocal(tool, 10, 15);
-  EXPECT_TRUE(GCursorState::GetIcon() == GBaseTool::kCursorFirstHalf ||
-              GCursorState::GetIcon() == GBaseTool::kCursorSecondHalf);
+  Click(tool, "c");
+  // Half 2 is tested first: 8004 over half 2, 8005 over half 1, and the half is highlighted.
+  MoveLocal(tool, 2, 20);
+  EXPECT_EQ(GCursorState::GetIcon(), GBaseTool::kCursorFirstHalf);
+  EXPECT_EQ(view.m_FlashLineManage.FindFlashLine(tool.GetPicks().OutlineAt(4)), 1);
+  MoveLocal(tool, 15, 4);
+  EXPECT_EQ(GCursorState::GetIcon(), GBaseTool::kCursorSecondHalf);
+  EXPECT_EQ(view.m_FlashLineManage.FindFlashLine(tool.GetPicks().OutlineAt(3)), 1);
   MoveLocal(tool, 500, 500);
   EXPECT_EQ(view.m_FlashLineManage.IsEmpty(), 1);
   tool.Exit();
