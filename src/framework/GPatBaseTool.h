@@ -30,8 +30,6 @@ struct GCommandPolicy {
   static GCommandPolicy NewPiece() { return {true, true, Change::PieceAdded, false}; }
   // An edit of a piece's own data that undo can take back (no record depends on it).
   static GCommandPolicy RecordedEdit() { return {false, true, Change::None, false}; }
-  // An edit that records no undo step (the grading tools' changes of the grading data).
-  static GCommandPolicy UnrecordedEdit() { return {false, false, Change::None, false}; }
 };
 
 class GPatBaseTool : public GBaseTool {

@@ -1,5 +1,12 @@
 #include "RandomDialogs.h"
 
+namespace {
+template <size_t N>
+const char* PickFrom(std::mt19937_64& random, const char* const (&choices)[N]) {
+  return choices[std::uniform_int_distribution<size_t>(0, N - 1)(random)];
+}
+}  // namespace
+
 std::vector<std::string> RandomDialogs::TakeAnswers() {
   std::vector<std::string> answers;
   answers.swap(m_given);
@@ -13,15 +20,28 @@ int RandomDialogs::Show(const GDialogRequest& request) {
   return result;
 }
 
+std::string RandomDialogs::OneValue() {
+  static const char* const kValues[] = {"0",     "-5",   "3.5",    "12",      "0.001",    "1e9",  "-1e9",
+                                        "1e308", "-1e308", "1e-300", "abc",   "1/0",      "0/0",  "sqrt(-1)",
+                                        "1+",    "65537", "196611", "2*3+1"};
+  return PickFrom(m_random, kValues);
+}
+
+std::string RandomDialogs::ValueAnswer() {
+  static const char* const kWords[] = {"ok", "ok", "ok", "cancel"};
+  const int kind = std::uniform_int_distribution<int>(0, 9)(m_random);
+  if (kind < 3) return PickFrom(m_random, kWords);
+  if (kind < 7) return OneValue();
+  // Two values, in both forms the dialogs of two values take.
+  const std::string first = OneValue(), second = OneValue();
+  return first + (kind < 9 ? ";" : " ") + second;
+}
+
 bool RandomDialogs::Next(const std::string& dialog, std::string& answer) {
-  static const char* const kValues[] = {"ok", "ok", "ok", "cancel", "0", "-5", "1e9", "3.5", "12"};
   static const char* const kQuestions[] = {"yes", "yes", "no", "ok", "cancel"};
   const bool question = dialog.rfind("message:", 0) == 0;
-  if (question) {
-    answer = kQuestions[std::uniform_int_distribution<size_t>(0, std::size(kQuestions) - 1)(m_random)];
-  } else {
-    answer = kValues[std::uniform_int_distribution<size_t>(0, std::size(kValues) - 1)(m_random)];
-  }
-  m_given.push_back(answer);
+  answer = question ? PickFrom(m_random, kQuestions) : ValueAnswer();
+  // As the word of an answer line: quoted when it holds a space.
+  m_given.push_back(answer.find(' ') == std::string::npos ? answer : "\"" + answer + "\"");
   return true;
 }

@@ -8,6 +8,7 @@
 #include "host/document/GPattern.h"
 #include "host/objects/GCurve.h"
 #include "host/objects/GPoint.h"
+#include "host/sources/GOutlineSource.h"
 #include "support/CUndoManage.h"
 
 bool RandomEventSource::Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_random) < p; }
@@ -32,6 +33,32 @@ std::string RandomEventSource::PointOf(GPattern* piece) {
   return Coordinates(x, y);
 }
 
+std::string RandomEventSource::OutlinePointOf(GPattern* piece) {
+  std::vector<const GPoint*> members;
+  if (const GOutlineSource* outline = piece->GetOutlineSource()) {
+    for (int i = 0; i < outline->GetSrcCount(); ++i) {
+      const GObject* member = outline->GetAtSrc(i);
+      if (member && member->Is<GPoint>()) members.push_back(static_cast<const GPoint*>(member));
+    }
+  }
+  if (members.empty()) return PointOf(piece);
+  const GPoint* p = members[static_cast<size_t>(Pick(static_cast<int>(members.size())))];
+  double x = p->x, y = p->y;
+  piece->LToG(nullptr, x, y);
+  return Coordinates(x, y);
+}
+
+std::string RandomEventSource::GrainLineOf(GPattern* piece) {
+  // An end, the middle or a point between them.
+  GPoint a, b;
+  piece->GetSiLiuLine(a, b);
+  const double ts[] = {0.0, 1.0, 0.5, std::uniform_real_distribution<double>(0, 1)(m_random)};
+  const double t = ts[Pick(4)];
+  double x = a.x + t * (b.x - a.x), y = a.y + t * (b.y - a.y);
+  piece->LToG(nullptr, x, y);
+  return Coordinates(x, y);
+}
+
 std::string RandomEventSource::SampleOf(GPattern* piece) {
   // A contour sample, a point along a contour segment, or a sample of one of the curves.
   std::vector<const GPolyline*> lines{piece};
@@ -42,7 +69,7 @@ std::string RandomEventSource::SampleOf(GPattern* piece) {
   if (line->GetSize() == 0) return Coordinates(0, 0);
   const int i = Pick(line->GetSize());
   const int j = (i + 1) % line->GetSize();
-  const double t = Chance(0.5) ? 0.0 : std::uniform_real_distribution<double>(0, 1)(m_random);
+  const double t = Chance(0.4) ? 0.0 : Chance(0.3) ? 0.5 : std::uniform_real_distribution<double>(0, 1)(m_random);
   double x = line->GetX(i) + t * (line->GetX(j) - line->GetX(i));
   double y = line->GetY(i) + t * (line->GetY(j) - line->GetY(i));
   piece->LToG(nullptr, x, y);
@@ -89,7 +116,49 @@ std::string RandomEventSource::Modifiers() {
   return m;
 }
 
+std::string RandomEventSource::PickTarget(GPattern& piece) {
+  const int kind = Pick(20);
+  if (kind < 8) return OutlinePointOf(&piece);
+  if (kind < 12) return PointOf(&piece);
+  if (kind < 15) return SampleOf(&piece);
+  if (kind < 18) return Inside(&piece);
+  return GrainLineOf(&piece);
+}
+
+void RandomEventSource::QueuePicks(GPattern& piece) {
+  const int picks = 3 + Pick(5);
+  for (int i = 0; i < picks; ++i) {
+    const std::string target = PickTarget(piece);
+    m_queued.push_back("move " + target);
+    m_queued.push_back("click " + target + (Chance(0.1) ? Modifiers() : std::string()));
+  }
+  // Some tools finish their picks with a right click (the spreads) or Return.
+  if (Chance(0.3)) m_queued.push_back("rclick " + PickTarget(piece));
+  if (Chance(0.1)) m_queued.push_back("key return");
+}
+
+void RandomEventSource::QueueDrag(GPattern& piece) {
+  m_queued.push_back("press " + PickTarget(piece));
+  for (int moves = 1 + Pick(3); moves > 0; --moves) m_queued.push_back("move " + PickTarget(piece));
+  m_queued.push_back("release " + PickTarget(piece));
+}
+
 std::string RandomEventSource::Next(GHostSession& session) {
+  if (m_queued.empty()) {
+    GPattern* current = session.Document().GetCurrPattern();
+    if (current && Chance(0.2)) {
+      QueuePicks(*current);
+    } else if (current && Chance(0.03)) {
+      QueueDrag(*current);
+    }
+  }
+  if (m_queued.empty()) return SingleEvent(session);
+  std::string line = std::move(m_queued.front());
+  m_queued.pop_front();
+  return line;
+}
+
+std::string RandomEventSource::SingleEvent(GHostSession& session) {
   static const char* const kKeys[] = {"return", "escape", "delete", "space", "a", "c", "v", "shift", "ctrl"};
   const int kind = Pick(100);
   if (kind < 40) return "click " + Target(session) + Modifiers();

@@ -1,8 +1,15 @@
-// Makes random events, as event-script lines, for a host session: clicks and moves on the
-// current piece's points, curves and outline, inside and outside pieces and on other pieces;
-// right and double clicks; keys with modifiers; re-entering the tool; view states; undo and
-// redo. Targets are global coordinates written exactly, so that a line replays the event.
+// Makes random events, as event-script lines, for a host session. Two kinds are mixed:
+// - single events: clicks and moves on the current piece's points, curves and outline, inside
+//   and outside pieces and on other pieces; right and double clicks; keys with modifiers;
+//   re-entering the tool; view states; undo and redo;
+// - runs of picks, the way a user makes a command: several clicks in a row, each after a move
+//   to it, on what tools ask for (points of the outline and inner points, places on the
+//   outline's segments, inside the piece, the grain line), ending now and then with the right
+//   click or Return that finishes the picks of some tools; and drags (press, moves, release)
+//   from such a target.
+// Targets are global coordinates written exactly, so that a line replays the event.
 #pragma once
+#include <deque>
 #include <random>
 #include <string>
 
@@ -15,16 +22,25 @@ class RandomEventSource {
   std::string Next(GHostSession& session);
 
  private:
+  std::string SingleEvent(GHostSession& session);
+  // Queues a run of picks or a drag on the current piece.
+  void QueuePicks(GPattern& piece);
+  void QueueDrag(GPattern& piece);
   std::string Target(GHostSession& session);
+  // A target a tool asks for on the piece.
+  std::string PickTarget(GPattern& piece);
   std::string Modifiers();
   bool Chance(double p);
   int Pick(int count);
   std::string Coordinates(double x, double y) const;
   std::string PointOf(GPattern* piece);
+  std::string OutlinePointOf(GPattern* piece);
   std::string SampleOf(GPattern* piece);
   std::string Inside(GPattern* piece);
+  std::string GrainLineOf(GPattern* piece);
   std::string Anywhere(GHostSession& session);
 
   std::mt19937_64& m_random;
   std::string m_tool;
+  std::deque<std::string> m_queued;  // the rest of a run of picks or a drag
 };

@@ -17,6 +17,8 @@
 #include "host/objects/GCurve.h"
 #include "host/objects/GPoint.h"
 #include "io/GDocumentFile.h"
+#include "io/GDocumentJsonWriter.h"
+#include "io/GJsonPrinter.h"
 #include "support/CUndoManage.h"
 
 namespace {
@@ -48,12 +50,18 @@ std::string Join(const std::vector<std::string>& problems) {
   return text;
 }
 
+std::vector<unsigned char> HeadBytes() {
+  const CMemFile* head = GetUndoManage()->GetUndoHead();
+  return head ? head->GetBytes() : std::vector<unsigned char>();
+}
+
 // One session with the checks; random or scripted.
 class Checker {
  public:
   explicit Checker(int document) {
     RobustnessRun::BuildDocument(m_session.Document(), document);
     m_session.DocumentOpened();
+    m_lastChecked = DocumentInvariants::Snapshot(m_session.Document());
   }
 
   GHostSession& Session() { return m_session; }
@@ -77,66 +85,57 @@ class Checker {
     return player.Play(script, error);
   }
 
-  // The checks after an event; `headBefore` is the undo head before the event.
+  // The checks after an event; `headBefore` is the undo head before the event. After every
+  // change of the document: its invariants and that it can be saved. After an event that
+  // recorded an undo step (a command): undo gives back the state the step replaced, redo the
+  // state after it, and the saved file loads and saves to the same text. When an event ends
+  // the tool (a tool switch, "piece"), everything the tool changed must be recorded: the
+  // document is the undo head, up to the current piece (a click that only makes another piece
+  // current records no step).
   std::string Check(const std::string& line, const CMemFile* headBefore, const std::vector<unsigned char>& previousHead,
                     std::vector<std::string>& lines, bool& command) {
-    GDocument& doc = m_session.Document();
     command = false;
-    // The deeper checks run when the event changed the document.
-    std::vector<unsigned char> now = DocumentInvariants::Snapshot(doc);
+    std::vector<unsigned char> now = DocumentInvariants::Snapshot(m_session.Document());
     if (now != m_lastChecked) {
-      std::vector<std::string> problems = CheckCopy(now);
-      if (!problems.empty()) return Join(problems);
-      m_lastChecked = std::move(now);
+      if (std::vector<std::string> problems = CheckCopy(now); !problems.empty()) return Join(problems);
+      m_lastChecked = now;
+      const bool movedByUndo = line.rfind("undo", 0) == 0 || line.rfind("redo", 0) == 0;
+      command = !movedByUndo && GetUndoManage()->GetUndoHead() != headBefore;
+      const std::string problem = command ? CheckUndoRedo(headBefore, previousHead, now, lines) : CheckSaves();
+      if (!problem.empty()) return problem;
     }
-    CUndoManage* undo = GetUndoManage();
-    // Only a command records a new check point (undo and redo events move the head too).
-    const bool movedByUndo = line.rfind("undo", 0) == 0 || line.rfind("redo", 0) == 0;
-    if (movedByUndo || undo->GetUndoHead() == headBefore || undo->GetUndoCount() < 2) return std::string();
-    command = true;
-    const std::vector<unsigned char> after = DocumentInvariants::Snapshot(doc);
-    if (std::string problem = CheckFullEvaluation(after); !problem.empty()) return problem;
-    std::string error;
-    lines.push_back(kCheckUndo);
-    if (!m_session.Undo(error)) return "undo after a command failed: " + error;
-    if (DocumentInvariants::Snapshot(doc) != previousHead) return "undo did not restore the state before the command";
-    lines.push_back(kCheckRedo);
-    if (!m_session.Redo(error)) return "redo after undo failed: " + error;
-    if (DocumentInvariants::Snapshot(doc) != after) return "redo did not restore the state after the command";
-    std::string text, again;
-    if (auto saved = GDocumentFile::Format(doc, text); !saved) return "saving failed: " + saved.error;
-    GDocument reloaded;
-    if (auto loaded = GDocumentFile::Parse(text, reloaded); !loaded) return "the saved file does not load: " + loaded.error;
-    GDocumentFile::Format(reloaded, again);
-    if (again != text) return "save, load and save gave different files";
-    // The undo and redo loaded the document afresh: evaluate it once, so that the next
-    // command's evaluation is the incremental one.
-    doc.RebuildAll();
-    return std::string();
+    return line.rfind("tool ", 0) == 0 || line.rfind("piece ", 0) == 0 ? CheckRecorded() : std::string();
+  }
+
+  // Everything the document holds is in the undo head.
+  std::string CheckRecorded() {
+    if (WithoutCurrentPiece(DocumentInvariants::Snapshot(m_session.Document())) == WithoutCurrentPiece(HeadBytes())) {
+      return std::string();
+    }
+    return "the tool ended with a change of the document that no undo step recorded";
   }
 
  private:
   // Invariants on the live document; evaluation checks on a copy, so that the session plays
   // exactly as a replay of its script would.
   std::vector<std::string> CheckCopy(const std::vector<unsigned char>& snapshot) {
-    std::vector<std::string> problems;
     GDocument copy;
-    if (std::string error = Load(snapshot, copy); !error.empty()) return {error};
-    for (const std::string& p : DocumentInvariants::Check(copy)) problems.push_back(p);
-    return problems;
+    if (std::string error = Restore(snapshot, copy); !error.empty()) return {error};
+    return DocumentInvariants::Check(copy);
   }
 
   // The command evaluated only what changed: a full evaluation of the same document must
   // give it to the last bit.
   std::string CheckFullEvaluation(const std::vector<unsigned char>& snapshot) {
     GDocument copy;
-    if (std::string error = Load(snapshot, copy); !error.empty()) return error;
+    if (std::string error = Restore(snapshot, copy); !error.empty()) return error;
     copy.RebuildAll();
     if (DocumentInvariants::Snapshot(copy) != snapshot) return "the command's evaluation differs from a full evaluation";
     return std::string();
   }
 
-  static std::string Load(const std::vector<unsigned char>& snapshot, GDocument& copy) {
+  // The snapshot loaded into `copy`; the problem when it does not load.
+  static std::string Restore(const std::vector<unsigned char>& snapshot, GDocument& copy) {
     CMemFile file;
     file.Write(snapshot.data(), snapshot.size());
     file.SeekToBegin();
@@ -149,14 +148,66 @@ class Checker {
     return std::string();
   }
 
+  // The snapshot with no current piece: what a click that only makes another piece current
+  // leaves unchanged (it records no undo step).
+  static std::vector<unsigned char> WithoutCurrentPiece(const std::vector<unsigned char>& snapshot) {
+    GDocument copy;
+    if (!Restore(snapshot, copy).empty()) return snapshot;
+    copy.SetCurrPattern(nullptr, 0);
+    return DocumentInvariants::Snapshot(copy);
+  }
+
+  // Undo of every step the event recorded (a double click may record two: the click's and the
+  // double click's) gives back the state before it, and as many redos the state after it.
+  std::string CheckUndoRedo(const CMemFile* headBefore, const std::vector<unsigned char>& previousHead,
+                            const std::vector<unsigned char>& after, std::vector<std::string>& lines) {
+    if (std::string problem = CheckFullEvaluation(after); !problem.empty()) return problem;
+    GDocument& doc = m_session.Document();
+    CUndoManage* undo = GetUndoManage();
+    std::string error;
+    int steps = 0;
+    while (undo->GetUndoHead() != headBefore && steps <= undo->GetMaxDepth()) {
+      lines.push_back(kCheckUndo);
+      if (!m_session.Undo(error)) return "undo after a command failed: " + error;
+      ++steps;
+    }
+    if (DocumentInvariants::Snapshot(doc) != previousHead) return "undo did not restore the state before the command";
+    for (int i = 0; i < steps; ++i) {
+      lines.push_back(kCheckRedo);
+      if (!m_session.Redo(error)) return "redo after undo failed: " + error;
+    }
+    if (DocumentInvariants::Snapshot(doc) != after) return "redo did not restore the state after the command";
+    if (std::string problem = CheckSave(); !problem.empty()) return problem;
+    // The undo and redo loaded the document afresh: evaluate it once, so that the next
+    // command's evaluation is the incremental one.
+    doc.RebuildAll();
+    return std::string();
+  }
+
+  // The document can be saved: its file text is made and loads back (GDocumentFile::Format
+  // checks that).
+  std::string CheckSaves() {
+    std::string text;
+    if (auto saved = GDocumentFile::Format(m_session.Document(), text); !saved) return "saving failed: " + saved.error;
+    return std::string();
+  }
+
+  // The document saves, and the saved text loads and saves again to the same text.
+  std::string CheckSave() {
+    GDocument& doc = m_session.Document();
+    std::string text;
+    if (auto saved = GDocumentFile::Format(doc, text); !saved) return "saving failed: " + saved.error;
+    GDocument reloaded;
+    if (auto loaded = GDocumentFile::Parse(text, reloaded); !loaded) return "the saved file does not load: " + loaded.error;
+    // The text alone (Format would check again that it loads).
+    if (GJsonPrinter::Print(GDocumentJsonWriter::Write(reloaded)) != text) return "save, load and save gave different files";
+    return std::string();
+  }
+
   GHostSession m_session;
   std::vector<unsigned char> m_lastChecked;
 };
 
-std::vector<unsigned char> HeadBytes() {
-  const CMemFile* head = GetUndoManage()->GetUndoHead();
-  return head ? head->GetBytes() : std::vector<unsigned char>();
-}
 }  // namespace
 
 std::vector<std::string> RobustnessRun::Documents() { return {"sample", "small"}; }
@@ -169,16 +220,20 @@ void RobustnessRun::BuildDocument(GDocument& document, int index) {
   }
 }
 
+std::string RobustnessRun::ReplayBase(const std::string& tool, const std::string& folder) {
+  return (std::filesystem::path(folder) / ("vexa-robustness-" + tool)).string();
+}
+
 std::string RobustnessRun::WriteReplay(const RobustnessConfig& config, const std::vector<std::string>& lines,
                                        const std::string& folder) {
-  const std::filesystem::path base = std::filesystem::path(folder) / ("vexa-robustness-" + config.tool);
-  std::ofstream(base.string() + ".vxs") << ScriptText(config, lines);
-  std::string command = "vexa run " + base.string() + ".vxs";
+  const std::string base = ReplayBase(config.tool, folder);
+  std::ofstream(base + ".vxs") << ScriptText(config, lines);
+  std::string command = "vexa run " + base + ".vxs";
   if (config.document != 0) {  // vexa run starts from the sample document by itself
     GDocument document;
     BuildDocument(document, config.document);
-    GDocumentFile::Save(base.string() + ".vxd", document);
-    command += " --in " + base.string() + ".vxd";
+    GDocumentFile::Save(base + ".vxd", document);
+    command += " --in " + base + ".vxd";
   }
   return command;
 }
@@ -190,37 +245,55 @@ RobustnessResult RobustnessRun::Run(const RobustnessConfig& config) {
   RandomDialogs dialogs(random);
   SetDialogService(&dialogs);
   RandomEventSource source(random, config.tool);
+  // The script so far, on disk as it grows, for a run that a sanitizer aborts.
+  std::ofstream journal;
+  if (!config.journalFolder.empty()) {
+    WriteReplay(config, {}, config.journalFolder);
+    journal.open(ReplayBase(config.tool, config.journalFolder) + ".vxs", std::ios::app);
+  }
+  auto record = [&result, &journal](const std::string& line) {
+    result.script.push_back(line);
+    if (journal.is_open()) journal << line << "\n" << std::flush;
+  };
   std::string error;
-  result.script.push_back("tool " + config.tool);
-  if (!checker.Play(result.script.back(), error)) {
+  const std::string start = "tool " + config.tool;
+  record(start);
+  if (!checker.Play(start, error)) {
     result.ok = false;
     result.failure = "the tool could not be started: " + error;
+    SetDialogService(nullptr);
     return result;
   }
-  for (int i = 0; i < config.events; ++i) {
-    const std::string line = source.Next(checker.Session());
+  // The random events, then a tool switch that ends the last command and checks that all it
+  // changed was recorded.
+  for (int i = 0; i <= config.events && result.ok; ++i) {
+    const std::string line = i < config.events ? source.Next(checker.Session()) : start;
     const CMemFile* headBefore = GetUndoManage()->GetUndoHead();
     const std::vector<unsigned char> previousHead = HeadBytes();
     const bool played = checker.Play(line, error);
-    for (const std::string& answer : dialogs.TakeAnswers()) result.script.push_back("answer " + answer);
-    result.script.push_back(line);
+    for (const std::string& answer : dialogs.TakeAnswers()) record("answer " + answer);
+    record(line);
     ++result.eventsPlayed;
-    if (!played) {
-      result.ok = false;
-      result.failure = "event refused: " + error;
-      break;
-    }
+    std::vector<std::string> checkLines;
     bool command = false;
-    const std::string problem = checker.Check(line, headBefore, previousHead, result.script, command);
+    const std::string problem =
+        played ? checker.Check(line, headBefore, previousHead, checkLines, command) : "event refused: " + error;
+    for (const std::string& checkLine : checkLines) record(checkLine);
     result.commands += command ? 1 : 0;
     if (!problem.empty()) {
       result.ok = false;
       result.failure = problem;
-      break;
     }
   }
   checker.Session().EndTool();
   SetDialogService(nullptr);
+  if (journal.is_open() && result.ok) {
+    journal.close();
+    std::error_code ignored;
+    for (const char* extension : {".vxs", ".vxd"}) {
+      std::filesystem::remove(ReplayBase(config.tool, config.journalFolder) + extension, ignored);
+    }
+  }
   if (!result.ok) result.script = Shrink(result.script, config.document, config.shrinkBudget);
   return result;
 }

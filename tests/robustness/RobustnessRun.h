@@ -1,8 +1,9 @@
 // Plays one seeded random event sequence of one tool on one sample document and checks the
-// document after every event: its invariants, and after each command that records an undo
-// step, that undo restores the state the undo step replaces and redo the state after the
-// command, and that the document file saves and loads to the same text. A failure carries
-// the event script that reproduces it, shrunk where possible.
+// document after every event that changed it: its invariants and that the document file saves
+// and loads to the same text; after each command that records an undo step, that undo
+// restores the state the undo step replaces and redo the state after the command; and when
+// the tool ends, that every change was recorded. A failure carries the event script that
+// reproduces it, shrunk where possible.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -16,6 +17,9 @@ struct RobustnessConfig {
   std::uint64_t seed = 1;
   int events = 200;
   int shrinkBudget = 150;  // replays tried while shrinking a failure
+  // When set, the script is written there as it is played (WriteReplay's files), so that a
+  // run a sanitizer aborts leaves its replay behind.
+  std::string journalFolder;
 };
 
 struct RobustnessResult {
@@ -23,7 +27,7 @@ struct RobustnessResult {
   std::string failure;
   std::vector<std::string> script;  // the events played, as script lines
   int eventsPlayed = 0;
-  int commands = 0;  // commands that recorded an undo step
+  int commands = 0;  // events that recorded an undo step, each checked with undo and redo
 };
 
 class RobustnessRun {
@@ -35,6 +39,8 @@ class RobustnessRun {
   // beside each other in the folder; returns the command that replays it.
   static std::string WriteReplay(const RobustnessConfig& config, const std::vector<std::string>& lines,
                                  const std::string& folder);
+  // The path of the replay files of the tool without their extension.
+  static std::string ReplayBase(const std::string& tool, const std::string& folder);
   static RobustnessResult Run(const RobustnessConfig& config);
   // Plays script lines (tool line included) with the same checks.
   static RobustnessResult Replay(const std::vector<std::string>& lines, int document);

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <random>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "RandomDialogs.h"
 #include "RobustnessRun.h"
@@ -18,35 +23,59 @@ int Budget(const char* variable, int fallback) {
   return text ? std::atoi(text) : fallback;
 }
 
-TEST(RobustnessTest, RandomEventSequencesKeepEveryToolsDocumentSound) {
+std::vector<std::string> RegisteredTools() {
   GToolCatalog::RegisterAll();
+  return GToolRegistry::Names();
+}
+
+// One test a tool, so that ctest runs the tools side by side.
+class RandomEventsTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(RandomEventsTest, KeepTheDocumentSound) {
+  GToolCatalog::RegisterAll();
+  const std::string tool = GetParam();
   const int sequences = Budget("VEXA_ROBUSTNESS_SEQUENCES", 50);
   const int events = Budget("VEXA_ROBUSTNESS_EVENTS", 200);
+  // The running sequence's script, left behind when a sanitizer aborts the test.
+  const std::filesystem::path journal =
+      std::filesystem::temp_directory_path() / ("vexa-robustness-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(journal);
+  std::cout << "running sequence written to " << RobustnessRun::ReplayBase(tool, journal.string()) << ".vxs\n";
   int played = 0, commands = 0;
-  for (const std::string& tool : GToolRegistry::Names()) {
-    for (int document = 0; document < static_cast<int>(RobustnessRun::Documents().size()); ++document) {
-      for (int s = 0; s < sequences; ++s) {
-        RobustnessConfig config;
-        config.tool = tool;
-        config.document = document;
-        config.seed = 1000 + static_cast<std::uint64_t>(s) * 7919 + std::hash<std::string>{}(tool) % 1000;
-        config.events = events;
-        const RobustnessResult result = RobustnessRun::Run(config);
-        played += result.eventsPlayed;
-        commands += result.commands;
-        if (!result.ok) {
-          const std::string replay =
-              RobustnessRun::WriteReplay(config, result.script, std::filesystem::temp_directory_path().string());
-          FAIL() << "tool " << tool << ", seed " << config.seed << ": " << result.failure << "\nreplay: " << replay
-                 << "\n" << RobustnessRun::ScriptText(config, result.script);
-        }
+  for (int document = 0; document < static_cast<int>(RobustnessRun::Documents().size()); ++document) {
+    for (int s = 0; s < sequences; ++s) {
+      RobustnessConfig config;
+      config.tool = tool;
+      config.document = document;
+      config.seed = 1000 + static_cast<std::uint64_t>(s) * 7919 + std::hash<std::string>{}(tool) % 1000;
+      config.events = events;
+      config.journalFolder = journal.string();
+      const RobustnessResult result = RobustnessRun::Run(config);
+      played += result.eventsPlayed;
+      commands += result.commands;
+      if (!result.ok) {
+        const std::string replay =
+            RobustnessRun::WriteReplay(config, result.script, std::filesystem::temp_directory_path().string());
+        FAIL() << "tool " << tool << ", seed " << config.seed << ": " << result.failure << "\nreplay: " << replay
+               << "\n" << RobustnessRun::ScriptText(config, result.script);
       }
     }
   }
+  std::filesystem::remove_all(journal);
   RecordProperty("events", played);
+  RecordProperty("commands", commands);
   EXPECT_GT(played, 0);
-  EXPECT_GT(commands, 0) << "no random sequence completed a command";
+  EXPECT_GT(commands, 0) << "no random sequence of " << tool << " completed a command";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryTool, RandomEventsTest, testing::ValuesIn(RegisteredTools()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param;
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
 }  // namespace
 
 namespace {

@@ -10,7 +10,8 @@ GMarkBaseTool::~GMarkBaseTool() = default;
 void GMarkBaseTool::CreateMark(GPattern* piece) {
   if (!piece) return;
   piece->CreateMark();
-  if (m_pDoc) FinishCommand(GCommandPolicy::UnrecordedEdit());
+  // The grading data is the document's: its change is undoable like any command's.
+  if (m_pDoc) FinishCommand(GCommandPolicy::RecordedEdit());
 }
 
 BOOL GMarkBaseTool::EditMarkData(GData* first, GData* second, int kind) {

@@ -22,8 +22,8 @@ class GMarkBaseTool : public GPickTool {
   int IsUsable() override { return IsPieceViewToolUsable(); }
 
  protected:
-  // Regenerates the piece's graded outlines and marks the document modified (the grading
-  // data it stores has changed); the grading tools record no undo step.
+  // Regenerates the piece's graded outlines, marks the document modified (the grading data
+  // it stores has changed) and records an undo step.
   void CreateMark(GPattern* piece);
   // Opens the increments editor on the two values (kind 0 point rule, 1 line rule); on
   // confirmation every record of the document is re-evaluated and TRUE returned.

@@ -296,11 +296,10 @@ void GToolPointMark::Paste() {
     GMarkData* data = piece->GetMakData();
     for (int i = 0; i < m_highlighted.GetSize(); ++i) {
       MarkPointSut* target = data->GetAtMarkPoint(data->FindMarkPoint(m_highlighted.GetAt(i)));
-      if (!target) continue;
-      target->Paste(source, options, factor);
-      CreateMark(piece);
-      Refresh(1);
+      if (target) target->Paste(source, options, factor);
     }
+    CreateMark(piece);  // one undo step for the whole paste
+    Refresh(1);
   }
   clipboard.CloseClipBoard();
 }

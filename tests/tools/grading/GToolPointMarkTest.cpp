@@ -42,8 +42,18 @@ TEST_F(PointMarkTest, ClickCreatesARuleAndLaterClicksEditItNeverAddingASecond) {
   EXPECT_EQ(piece->GetMakData()->GetMarkPointCount(), 1);
   EXPECT_EQ(RuleOf("b"), nullptr);
   EXPECT_EQ(tool.GetState(), GToolPointMark::kIdle);
-  // The grading tools record no undo step.
-  EXPECT_EQ(GetUndoManage()->GetUndoCount(), 1);
+  // Each change is one undo step (cancels none): undo gives the first increments back, redo
+  // the edited ones.
+  EXPECT_EQ(GetUndoManage()->GetUndoCount(), 3);
+  tool.Exit();  // as the host ends the tool before undo replaces the document
+  GetUndoManage()->Undo();
+  piece = doc.GetTopLayer()->GetPatterns()[0];
+  ASSERT_NE(RuleOf("a"), nullptr);
+  EXPECT_DOUBLE_EQ(RuleOf("a")->GetDataX()->GetValue(), 1);
+  EXPECT_DOUBLE_EQ(RuleOf("a")->GetDataY()->GetValue(), 2);
+  GetUndoManage()->Redo();
+  piece = doc.GetTopLayer()->GetPatterns()[0];
+  EXPECT_DOUBLE_EQ(RuleOf("a")->GetDataX()->GetValue(), 3);
 }
 
 TEST_F(PointMarkTest, APointWinsOverTheAxisHandleLyingOnIt) {
