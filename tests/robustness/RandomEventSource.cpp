@@ -21,16 +21,19 @@ std::string RandomEventSource::Coordinates(double x, double y) const {
   return buffer;
 }
 
-std::string RandomEventSource::PointOf(GPattern* piece) {
-  std::vector<GPoint*> points;
-  for (GObject* o : piece->GetObjects()) {
-    if (o->Is<GPoint>()) points.push_back(static_cast<GPoint*>(o));
-  }
-  if (points.empty()) return SampleOf(piece);
+std::string RandomEventSource::OneOf(GPattern* piece, const std::vector<const GPoint*>& points) {
   const GPoint* p = points[static_cast<size_t>(Pick(static_cast<int>(points.size())))];
   double x = p->x, y = p->y;
   piece->LToG(nullptr, x, y);
   return Coordinates(x, y);
+}
+
+std::string RandomEventSource::PointOf(GPattern* piece) {
+  std::vector<const GPoint*> points;
+  for (GObject* o : piece->GetObjects()) {
+    if (o->Is<GPoint>()) points.push_back(static_cast<const GPoint*>(o));
+  }
+  return points.empty() ? SampleOf(piece) : OneOf(piece, points);
 }
 
 std::string RandomEventSource::OutlinePointOf(GPattern* piece) {
@@ -41,11 +44,7 @@ std::string RandomEventSource::OutlinePointOf(GPattern* piece) {
       if (member && member->Is<GPoint>()) members.push_back(static_cast<const GPoint*>(member));
     }
   }
-  if (members.empty()) return PointOf(piece);
-  const GPoint* p = members[static_cast<size_t>(Pick(static_cast<int>(members.size())))];
-  double x = p->x, y = p->y;
-  piece->LToG(nullptr, x, y);
-  return Coordinates(x, y);
+  return members.empty() ? PointOf(piece) : OneOf(piece, members);
 }
 
 std::string RandomEventSource::GrainLineOf(GPattern* piece) {

@@ -12,9 +12,11 @@
 #include <deque>
 #include <random>
 #include <string>
+#include <vector>
 
 class GHostSession;
 class GPattern;
+class GPoint;
 
 class RandomEventSource {
  public:
@@ -33,6 +35,8 @@ class RandomEventSource {
   bool Chance(double p);
   int Pick(int count);
   std::string Coordinates(double x, double y) const;
+  // One of the points of the piece, in global coordinates.
+  std::string OneOf(GPattern* piece, const std::vector<const GPoint*>& points);
   std::string PointOf(GPattern* piece);
   std::string OutlinePointOf(GPattern* piece);
   std::string SampleOf(GPattern* piece);
