@@ -17,8 +17,6 @@
 #include "host/objects/GCurve.h"
 #include "host/objects/GPoint.h"
 #include "io/GDocumentFile.h"
-#include "io/GDocumentJsonWriter.h"
-#include "io/GJsonPrinter.h"
 #include "support/CUndoManage.h"
 
 namespace {
@@ -199,8 +197,9 @@ class Checker {
     if (auto saved = GDocumentFile::Format(doc, text); !saved) return "saving failed: " + saved.error;
     GDocument reloaded;
     if (auto loaded = GDocumentFile::Parse(text, reloaded); !loaded) return "the saved file does not load: " + loaded.error;
-    // The text alone (Format would check again that it loads).
-    if (GJsonPrinter::Print(GDocumentJsonWriter::Write(reloaded)) != text) return "save, load and save gave different files";
+    std::string again;
+    GDocumentFile::Format(reloaded, again);
+    if (again != text) return "save, load and save gave different files";
     return std::string();
   }
 
