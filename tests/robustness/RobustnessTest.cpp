@@ -34,7 +34,10 @@ class RandomEventsTest : public testing::TestWithParam<std::string> {};
 TEST_P(RandomEventsTest, KeepTheDocumentSound) {
   GToolCatalog::RegisterAll();
   const std::string tool = GetParam();
-  const int sequences = Budget("VEXA_ROBUSTNESS_SEQUENCES", 50);
+  // 25 sequences a document: most of them finish commands, each checked with undo, redo and
+  // a save round trip, which keeps the slowest tool (grading, whose nest the checks store
+  // again and again) near a minute.
+  const int sequences = Budget("VEXA_ROBUSTNESS_SEQUENCES", 25);
   const int events = Budget("VEXA_ROBUSTNESS_EVENTS", 200);
   // The running sequence's script, left behind when a sanitizer aborts the test.
   const std::filesystem::path journal =
