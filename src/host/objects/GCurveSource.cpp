@@ -116,18 +116,23 @@ void GCurveSource::Compute() {
   }
   std::vector<double> xs, ys;
   GCurveModel::Sample(px, py, key, GCurveModel::kChordTolerance, xs, ys);
+  GPolyline sampled;
+  sampled.SetPoints(std::move(xs), std::move(ys));
   const bool bounded = m_pLinkStart && m_pLinkEnd && m_pLinkStart->Is<GPoint>() && m_pLinkEnd->Is<GPoint>();
-  if (bounded && xs.size() >= 2) {
-    GPolyline full;
-    full.SetPoints(std::move(xs), std::move(ys));
+  // Points so far out that the curve through them overflows, or a bound at infinity, leave
+  // the curve where it was.
+  if (!sampled.IsFinite() || (bounded && !(m_pLinkStart->IsFinite() && m_pLinkEnd->IsFinite()))) {
+    SetStatus(GSourceStatus::Degenerate, "the curve's samples are not finite");
+    return;
+  }
+  if (bounded && sampled.GetSize() >= 2) {
     const GPoint* s = static_cast<const GPoint*>(m_pLinkStart);
     const GPoint* e = static_cast<const GPoint*>(m_pLinkEnd);
     std::vector<double> bx, by;
-    full.InterceptPolyline(s->x, s->y, e->x, e->y, bx, by);
-    curve->SetPoints(std::move(bx), std::move(by));
-  } else {
-    curve->SetPoints(std::move(xs), std::move(ys));
+    sampled.InterceptPolyline(s->x, s->y, e->x, e->y, bx, by);
+    sampled.SetPoints(std::move(bx), std::move(by));
   }
+  curve->SetPoints(sampled.GetXArray(), sampled.GetYArray());
 }
 
 void GCurveSource::Serialize(GFieldExchange& fx) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,32 @@ TEST(GCurveTest, MissingPointIsReportedNotFollowed) {
   c.record->SetAtSrc(1, nullptr);
   c.record->Update();
   EXPECT_EQ(c.record->GetStatus(), GSourceStatus::MissingParent);
+  EXPECT_TRUE(c.curve.IsFinite());
+}
+// A member or a bound at infinity: the curve keeps its samples and the record reports the
+// degenerate state. (Points merely far out give a curve through them, finite.)
+TEST(GCurveTest, CurveThroughInfinityIsReportedAndKeepsItsSamples) {
+  const double inf = std::numeric_limits<double>::infinity();
+  CurveFixture c({{0, 0}, {5, 4}, {10, 0}}, {0, 0, 0});
+  const std::vector<double> xs = c.curve.GetXArray(), ys = c.curve.GetYArray();
+  GPoint start(0, 0), end(10, 0);
+  for (bool bounded : {false, true}) {
+    if (bounded) c.record->SetLinkObject(&c.curve, &start, &end);
+    c.points[1]->x = inf;
+    c.record->Update();
+    EXPECT_EQ(c.record->GetStatus(), GSourceStatus::Degenerate) << bounded;
+    EXPECT_EQ(c.curve.GetXArray(), xs);
+    EXPECT_EQ(c.curve.GetYArray(), ys);
+  }
+  c.points[1]->x = 5;
+  end.x = inf;
+  c.record->Update();
+  EXPECT_EQ(c.record->GetStatus(), GSourceStatus::Degenerate);
+  EXPECT_EQ(c.curve.GetXArray(), xs);
+  c.points[1]->x = 1.7e308;
+  end.x = 10;
+  c.record->Update();
+  EXPECT_EQ(c.record->GetStatus(), GSourceStatus::Ok);
   EXPECT_TRUE(c.curve.IsFinite());
 }
 }  // namespace
