@@ -221,9 +221,14 @@ void GToolPointMark::OnLButtonDblClk(UINT, CPoint, GPoint) {
   m_selectedMarks.RemoveAll();
   m_state = kIdle;
   EmptyClipBoard(m_highlighted);
+  const bool builds = !piece->GetPatternSew() || !piece->GetPatternMark();
   if (!piece->GetPatternSew()) piece->CreateSewStruct();
   if (!piece->GetPatternMark()) piece->CreatePatternMark();
-  CreateMark(piece);
+  if (builds) {
+    CreateMark(piece);
+  } else {
+    piece->CreateMark();  // the same data regenerated: nothing for undo to take back
+  }
   GLayer::MsgPatternChanged();
   Refresh(1);
 }

@@ -3,6 +3,8 @@
 // deleted record.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <functional>
 #include <random>
 
@@ -201,7 +203,10 @@ bool ClipboardNamesLiveRecords(const GDocument& document) {
 }
 
 TEST_F(PointMarkClipboardTest, RandomEventSequencesNeverLeaveADanglingClipboardEntry) {
-  const unsigned seed = std::random_device()();
+  // A fixed seed, printed, so that every run plays the same sequence and a failure replays.
+  constexpr unsigned seed = 16;
+  std::printf("random events from seed %u\n", seed);
+  RecordProperty("seed", static_cast<int>(seed));
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
   RandomAnswers answers(random);

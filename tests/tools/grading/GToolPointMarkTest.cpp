@@ -2,6 +2,7 @@
 // box selection, the double click, usability, cursors and feedback drawing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numbers>
 
 #include "host/document/GLayerMessages.h"
@@ -9,6 +10,7 @@
 #include "host/toolbase/GCursorState.h"
 #include "render/GRecordingDC.h"
 #include "support/CUndoManage.h"
+#include "support/PieceDocument.h"
 #include "tools/grading/GradingToolFixture.h"
 
 namespace {
@@ -246,3 +248,59 @@ TEST_F(PointMarkTest, DrawsTheNestTheAxesTheHighlightAndTheBasePoint) {
   EXPECT_EQ(solid, 4);
 }
 }  // namespace
+
+// Every change of the grading data is one undo step: undo gives back the document before it,
+// redo the document after it (a change recorded with no step of its own would be undone with
+// the step before, or lost to the next undo).
+TEST_F(PointMarkTest, EveryGradingChangeIsOneUndoStep) {
+  struct Step {
+    const char* what;
+    std::function<void()> prepare;  // what the change needs that changes no data
+    std::function<void()> change;
+  } const steps[] = {
+      {"a rule made", [] {}, [&] { Grade("a", "1;2"); }},
+      {"another rule made", [] {}, [&] { Grade("b", "0;0"); }},
+      {"a rule edited", [] {}, [&] { Grade("a", "3;-1"); }},
+      {"axes turned", [] {},
+       [&] {
+         Press(4, 0);  // the end of a's X handle
+         MoveLocal(tool, 0, 4);
+         Release(0, 4);
+       }},
+      {"a rule pasted",
+       [&] {
+         Drag(-1, -1, 1, 1);  // highlights a
+         tool.Copy();
+         Drag(19, -1, 21, 1);  // highlights b
+         dialogs.Queue("131073");  // X as it is, Y mirrored
+       },
+       [&] { tool.Paste(); }},
+      {"a rule deleted", [&] { RClickLocal(20, 0); }, [&] { ClickLocal(tool, 10, 20); }},
+      {"the structures a double click builds",
+       [&] {
+         GPieceBuilder build(doc, "plain", GCoordinate(0, 100));
+         build.Outline({build.Point("k", 0, 0), build.Point("l", 10, 0), build.Point("n", 10, 10)});
+         doc.AutoCreateAll();
+         doc.SetCurrPattern(Piece(PieceCount() - 1), 2);
+         GetUndoManage()->CheckPoint();
+         tool.Enter();
+       },
+       [&] { DblClickLocal(tool, 5, 2); }},
+  };
+  tool.Enter();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.prepare();
+    const auto before = PieceDocument::Snapshot(doc);
+    step.change();
+    const auto after = PieceDocument::Snapshot(doc);
+    ASSERT_NE(after, before);
+    tool.Exit();  // as the host ends the tool before undo replaces the document
+    GetUndoManage()->Undo();
+    EXPECT_EQ(PieceDocument::Snapshot(doc), before);
+    GetUndoManage()->Redo();
+    EXPECT_EQ(PieceDocument::Snapshot(doc), after);
+    piece = PieceNamed("front");
+    tool.Enter();
+  }
+}

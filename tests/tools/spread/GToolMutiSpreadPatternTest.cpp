@@ -240,6 +240,41 @@ TEST_F(MultiSpreadTest, ThreeCutsOpenByTheAmountsAndAddUpAlongThePiece) {
   EXPECT_EQ(doc.AutoCreateAll().failed, 0);
 }
 
+// The default amounts, kept as the editor offers them: 50 at both ends of every cut, signed so
+// that each cut opens towards the next one (+50 when a(1) lies right of a(0)->b(0), to the
+// right being positive). Picked from the hem or from the waist, the strips move 50 further
+// each: the part beyond the last cut by 50 per cut.
+TEST_F(MultiSpreadTest, DefaultAmountsOpenEveryCutTowardsTheNextInEitherPickOrder) {
+  struct Case {
+    std::initializer_list<const char*> picks;
+    double amount;
+  } const cases[] = {
+      {{"u1", "t1", "u2", "t2"}, 50},
+      {{"t1", "u1", "t2", "u2"}, -50},
+      {{"u1", "t1", "u2", "t2", "u3", "t3"}, 50},
+      {{"t1", "u1", "t2", "u2", "t3", "u3"}, -50},
+  };
+  tool.Enter();
+  for (const Case& k : cases) {
+    const int cuts = static_cast<int>(k.picks.size()) / 2;
+    SCOPED_TRACE(std::string(*k.picks.begin()) + " first, " + std::to_string(cuts) + " cuts");
+    GPattern* made = Spread(k.picks, "ok");
+    ASSERT_NE(made, nullptr);
+    const std::vector<GData*> amounts = Amounts(made);
+    ASSERT_EQ(amounts.size(), 2u * cuts);
+    for (GData* amount : amounts) EXPECT_DOUBLE_EQ(amount->GetValue(), k.amount);
+    const std::vector<Opening> openings = Openings(made);
+    ASSERT_EQ(openings.size(), 2u * cuts);
+    for (const Opening& o : openings) {
+      EXPECT_NEAR(o.opened->x - o.end->x, 50, kTol);  // towards the side seam
+      EXPECT_NEAR(o.opened->y, o.end->y, kTol);
+    }
+    EXPECT_POINT_NEAR(*CarriedFrom(made, c), GPoint(30 + 50.0 * cuts, 40), kTol);
+    EXPECT_POINT_NEAR(*CarriedFrom(made, d), GPoint(30 + 50.0 * cuts, 0), kTol);
+    EXPECT_POINT_NEAR(*a, GPoint(0, 0), 0);  // the part before the first cut stays
+  }
+}
+
 TEST_F(MultiSpreadTest, AmountsAreParametersOfTheNewPiece) {
   tool.Enter();
   GPattern* made = SpreadThreeCuts("5 2");
