@@ -28,6 +28,9 @@ struct GCommandPolicy {
 
   // A command that added a new piece.
   static GCommandPolicy NewPiece() { return {true, true, Change::PieceAdded, false}; }
+  // A change of a piece's objects or annotations that its records follow: evaluated, then one
+  // undo step.
+  static GCommandPolicy PieceEdit() { return {true, true, Change::PieceChanged, false}; }
   // An edit of a piece's own data that undo can take back (no record depends on it).
   static GCommandPolicy RecordedEdit() { return {false, true, Change::None, false}; }
 };

@@ -9,6 +9,7 @@
 #include "tools/piece/GToolDigPattern.h"
 #include "tools/piece/GToolHemPattern.h"
 #include "tools/piece/GToolMirrorPattern.h"
+#include "tools/piece/GToolZKPattern.h"
 #include "tools/piece/PToolPatternCut.h"
 #include "tools/spread/GToolMutiSpreadPattern.h"
 
@@ -27,5 +28,7 @@ void GToolCatalog::RegisterAll() {
       "dig-out", "a new piece of one outline stretch and another carried onto its ends by a similarity");
   GToolRegistry::Register<GToolHemPattern>(
       "hem", "a new piece extended beyond a straight edge by the mirror image of the strip up to a path");
+  GToolRegistry::Register<GToolZKPattern>(
+      "placket", "a placket edge line at a width inside the outline between two points; select to delete, edit its width");
   GToolRegistry::Register<GToolOutSew>("seam-allowance", "seam allowance of a piece, segment by segment; its cut line");
 }

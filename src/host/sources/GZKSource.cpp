@@ -28,6 +28,17 @@ GZKSource::GZKSource(GPolyline* line, GObject* piece, GPoint* first, GPoint* sec
   Update();
 }
 
+bool GZKSource::ShorterStretch(const GOutline& piece, double x1, double y1, double x2, double y2,
+                               std::vector<double>& xs, std::vector<double>& ys) {
+  std::vector<double> fx, fy, bx, by;
+  piece.InterceptPolyline(x1, y1, x2, y2, fx, fy);
+  piece.RevrseInterceptPolyline(x1, y1, x2, y2, bx, by);
+  const bool forward = Length(fx, fy) <= Length(bx, by);
+  xs = forward ? std::move(fx) : std::move(bx);
+  ys = forward ? std::move(fy) : std::move(by);
+  return forward;
+}
+
 // Moves every sample by `distance` to the left of the run (mitred).
 void GZKSource::Offset(std::vector<double>& xs, std::vector<double>& ys, double distance) {
   const size_t n = xs.size();
@@ -65,12 +76,7 @@ bool GZKSource::ComputeShape(std::vector<double>& xs, std::vector<double>& ys) {
   if (!piece || !first || !second || !width) return Fail("placket edge needs a piece, two points and a width");
   if (piece->GetSize() < 3) return Fail("the piece has no contour");
   if (GMath::Distance(*first, *second) == 0.0) return Fail("the placket's two points coincide");
-  std::vector<double> fx, fy, bx, by;
-  piece->InterceptPolyline(first->x, first->y, second->x, second->y, fx, fy);
-  piece->RevrseInterceptPolyline(first->x, first->y, second->x, second->y, bx, by);
-  const bool forward = Length(fx, fy) <= Length(bx, by);
-  xs = forward ? std::move(fx) : std::move(bx);
-  ys = forward ? std::move(fy) : std::move(by);
+  const bool forward = ShorterStretch(*piece, first->x, first->y, second->x, second->y, xs, ys);
   if (xs.size() < 2) return Fail("the outline stretch has no length");
   // Inside lies left of a counter-clockwise contour run forwards.
   const int turn = GMath::Direct(piece->GetXArray().data(), piece->GetYArray().data(), piece->GetSize());

@@ -5,6 +5,7 @@
 #include "host/sources/GFlagSource.h"
 
 class GData;
+class GOutline;
 
 class GZKSource : public GFlagSource {
   VEXA_DECLARE_CLASS(GZKSource)
@@ -14,6 +15,10 @@ class GZKSource : public GFlagSource {
   GZKSource(GPolyline* line, GObject* piece, GPoint* first, GPoint* second, GData* width);
 
   int GetKind() const override { return kKind; }
+  // The shorter of the two contour stretches from (x1, y1) to (x2, y2), forwards or backwards
+  // round the contour; true when it runs forwards.
+  static bool ShorterStretch(const GOutline& piece, double x1, double y1, double x2, double y2,
+                             std::vector<double>& xs, std::vector<double>& ys);
 
  protected:
   // The shorter of the two contour stretches from the first to the second point, each sample
