@@ -37,14 +37,17 @@ GPolyline* GToolZKPattern::FindPlacketLine(const GPoint& gpt) const {
 }
 
 void GToolZKPattern::OnLButtonDown(UINT, CPoint, GPoint gpt) {
+  m_clickActed = false;
   GPattern* piece = BeginClick(gpt);
   if (!piece) return;
   if (!m_selection.empty()) {
+    m_clickActed = true;
     DeleteSelection(piece);
     return;
   }
   GPoint* point = FindPiecePoint(gpt, true);
   if (!point) return;
+  m_clickActed = true;
   const GPoint local = ToPieceLocal(gpt);
   if (m_picks.IsEmpty()) {
     m_picks.StartWith(point, local);
@@ -67,7 +70,8 @@ void GToolZKPattern::DeleteSelection(GPattern* piece) {
 }
 
 void GToolZKPattern::OnLButtonDblClk(UINT, CPoint, GPoint gpt) {
-  if (!IsUsable() || !m_picks.IsEmpty()) return;
+  // A double click whose first click picked a point or deleted lines edits nothing.
+  if (!IsUsable() || m_clickActed || !m_picks.IsEmpty()) return;
   GPolyline* line = FindPlacketLine(gpt);
   if (!line) return;
   GData* width = line->GetSource()->GetAtData(0);

@@ -39,4 +39,5 @@ class GToolZKPattern : public GPickTool {
   void DeleteSelection(GPattern* piece);
 
   std::vector<GPolyline*> m_selection;  // placket lines chosen for deletion
+  bool m_clickActed = false;            // the last left click picked a point or deleted lines
 };

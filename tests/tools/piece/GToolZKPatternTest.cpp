@@ -122,6 +122,19 @@ TEST_F(ZKPatternTest, DoubleClickEditsTheWidthAndTheLineFollows) {
   EXPECT_EQ(Bytes(), edited);
 }
 
+TEST_F(ZKPatternTest, DoubleClickThatEndsALineDoesNotEditIt) {
+  // A width of 0 puts the line on the outline, under the second point: the double click's
+  // first click ends the line there, and its double click edits nothing.
+  dialogs.Queue("0");
+  Click(tool, "a");
+  const auto before = Bytes();
+  const int undoCount = GetUndoManage()->GetUndoCount();
+  DblClickLocal(tool, 20, 10);
+  ASSERT_EQ(piece->GetFlagLineCount(), 1);
+  EXPECT_EQ(GetUndoManage()->GetUndoCount(), undoCount + 1);
+  ExpectUndoRedoBytes(before);
+}
+
 TEST_F(ZKPatternTest, RightClickSelectsALineAndTheNextClickDeletesIt) {
   AddPlacket("2");
   const auto before = Bytes();
