@@ -1,7 +1,8 @@
 // The tools from events: one complete command of each tool (picks, the new piece and the
 // evaluation; the undo step is measured on its own in StorageBench), the host's copy commands,
 // the delete tool's preview click, and a mouse move of the mirror tool between its two axis
-// picks (hit test, cursor, rubber band drawn).
+// picks (hit test, cursor, rubber band drawn) and of the placket tool after its first point
+// (hit test, cursor, the outline stretch drawn).
 #include <benchmark/benchmark.h>
 
 #include "BenchSizes.h"
@@ -101,18 +102,20 @@ void DeletePreview(benchmark::State& state) {
 }
 BENCHMARK(DeletePreview)->Apply(AtEverySize);
 
-void MirrorMouseMove(benchmark::State& state) {
+// Mouse moves of a tool after its first pick, an outline point of the largest piece: back and
+// forth between another outline point and the inside of the piece, each move followed by the
+// tool's OnDraw (the feedback a repaint draws).
+void MouseMoveAfterFirstPick(benchmark::State& state, const char* command) {
   GSyntheticPattern& pattern = GSyntheticPattern::OfScale(static_cast<int>(state.range(0)));
   GBenchSession& session = pattern.Session();
   session.ActivateWithoutUndo();
   GPattern* piece = pattern.LargestPiece();
   pattern.Document().SetCurrPattern(piece, 2);
-  std::unique_ptr<GTool> tool = GToolRegistry::Create("mirror", &pattern.Document(), &session.View());
+  std::unique_ptr<GTool> tool = GToolRegistry::Create(command, &pattern.Document(), &session.View());
   tool->Enter();
   const std::vector<GPoint*> points = GSyntheticPattern::OutlinePoints(piece);
   session.ClickLocal(*tool, points[0]->x, points[0]->y);
-  if (tool->IsIdeal()) state.SkipWithError("the first axis pick was not taken");
-  // Back and forth between an outline point and the inside of the piece.
+  if (tool->IsIdeal()) state.SkipWithError("the first pick was not taken");
   const GPoint targets[2] = {*points[points.size() / 3], GPoint(0, 0)};
   GDC screen;
   int k = 0;
@@ -125,5 +128,10 @@ void MirrorMouseMove(benchmark::State& state) {
   tool->Exit();
   pattern.Document().SetCurrPattern(nullptr, 2);
 }
+void MirrorMouseMove(benchmark::State& state) { MouseMoveAfterFirstPick(state, "mirror"); }
 BENCHMARK(MirrorMouseMove)->Apply(AtEverySize);
+
+// The placket tool draws the outline stretch from its first point to the pointer.
+void PlacketMouseMove(benchmark::State& state) { MouseMoveAfterFirstPick(state, "placket"); }
+BENCHMARK(PlacketMouseMove)->Apply(AtEverySize);
 }  // namespace
