@@ -1,5 +1,8 @@
 #include "geometry/GDartCorrection.h"
 
+#include <unordered_set>
+#include <vector>
+
 #include "geometry/GCurveCopy.h"
 #include "geometry/GOutlineEdit.h"
 #include "geometry/GOutlineList.h"
@@ -122,4 +125,50 @@ void CorrectDart(GPattern* piece, GPoint* d, GPoint* e, GPoint* f, GPoint* g) {
   const GDartCap cap = BuildDartCap(piece, d, e, f, g);
   if (!cap.built) return;
   SpliceOutline(piece, cap.inserted, e, cap.from, cap.to, cap.before, cap.after, cap.beforeBase, cap.afterBase);
+}
+
+namespace {
+// True when the outline still evaluates and holds every point of `members` but the mouth's
+// two corners.
+bool KeepsOutline(GOutlineSource* outline, const std::vector<GObject*>& members, const GPoint* d, const GPoint* f) {
+  outline->Update();
+  if (outline->GetStatus() != GSourceStatus::Ok) return false;
+  for (GObject* member : members) {
+    if (member->Is<GPoint>() && member != d && member != f && outline->FindSrc(member) < 0) return false;
+  }
+  return true;
+}
+
+// Deletes what the layer holds beyond the objects and records it held before.
+void DropAddedObjects(GPattern* piece, const std::vector<GObject*>& objects, const std::vector<GSource*>& sources) {
+  const std::unordered_set<const GObject*> before(objects.begin(), objects.end());
+  const std::unordered_set<const GObject*> beforeSources(sources.begin(), sources.end());
+  std::vector<GObject*> added;
+  for (GSource* record : piece->GetSources()) {
+    if (!beforeSources.count(record)) added.push_back(record);
+  }
+  for (GObject* object : piece->GetObjects()) {
+    if (!before.count(object)) added.push_back(object);
+  }
+  for (GObject* object : added) {
+    piece->RemoveObject(object);
+    delete object;
+  }
+}
+}  // namespace
+
+bool CorrectDartKeepingOutline(GPattern* piece, GPoint* d, GPoint* e, GPoint* f, GPoint* g) {
+  GOutlineSource* outline = piece ? piece->GetOutlineSource() : nullptr;
+  if (!outline || !d || !f || GMath::Distance(*d, *f) <= GMath::kEpsilon) return false;
+  std::vector<GObject*> members;
+  for (int i = 0; i < outline->GetSrcCount(); ++i) members.push_back(outline->GetAtSrc(i));
+  const std::vector<GObject*> objects = piece->GetObjects();
+  const std::vector<GSource*> sources = piece->GetSources();
+  CorrectDart(piece, d, e, f, g);
+  if (KeepsOutline(outline, members, d, f)) return true;
+  outline->RemoveAll();
+  for (GObject* member : members) outline->Add(member);
+  outline->Update();
+  DropAddedObjects(piece, objects, sources);
+  return false;
 }

@@ -27,3 +27,8 @@ struct GDartCap {
 GDartCap BuildDartCap(GPattern* piece, GPoint* d, GPoint* e, GPoint* f, GPoint* g);
 // Both stages: the cap, then the splice with E as the reference point.
 void CorrectDart(GPattern* piece, GPoint* d, GPoint* e, GPoint* f, GPoint* g);
+// Both stages where they can only true the outline. Taken at a mouth they do not expect, the
+// builders can splice away the rest of the piece instead: then the outline and the piece's
+// layer go back to what they were. Nothing is done when D and F coincide (no mouth). True
+// when the outline was trued.
+bool CorrectDartKeepingOutline(GPattern* piece, GPoint* d, GPoint* e, GPoint* f, GPoint* g);

@@ -4,6 +4,7 @@
 #include "tools/annotate/GToolOutSew.h"
 #include "tools/annotate/GToolSiLiuLine.h"
 #include "tools/dart/GToolTransPattern.h"
+#include "tools/dart/GToolTransPleate.h"
 #include "tools/grading/GToolPointMark.h"
 #include "tools/piece/GToolDelete.h"
 #include "tools/piece/GToolDigPattern.h"
@@ -21,6 +22,8 @@ void GToolCatalog::RegisterAll() {
                                                   "slash and spread a piece along cut lines, opening each by lengths");
   GToolRegistry::Register<GToolTransPattern>("dart-transfer",
                                              "move a dart to another point of the outline, into a new piece");
+  GToolRegistry::Register<GToolTransPleate>(
+      "dart-transfer-ratio", "move a share of a dart to another point of the outline, into a new piece");
   GToolRegistry::Register<GToolSiLiuLine>("grain-line", "drag or align the grain line of a piece; piece information");
   GToolRegistry::Register<GToolDelete>("delete", "delete an object and everything built on it");
   GToolRegistry::Register<PToolPatternCut>("cut", "a new piece along a closed path of points and curves");

@@ -35,6 +35,18 @@ bool GDialogAnswers::Values(const std::string& answer, const GDataResolver* reso
   return true;
 }
 
+bool GDialogAnswers::DartShare(const std::string& answer, const GDataResolver* resolver, GData& value,
+                               std::string& reason) {
+  GData typed(value);
+  if (!Value(answer, resolver, typed, reason)) return false;
+  if (!(typed.GetValue() > 0.0 && typed.GetValue() <= 1.0)) {
+    reason = "a ratio greater than 0 and at most 1 expected";
+    return false;
+  }
+  value = typed;
+  return true;
+}
+
 bool GDialogAnswers::CopyOptions(const std::string& answer, unsigned long& options, double& factor,
                                  std::string& reason) {
   const std::vector<std::string> values = GAnswerFields::Values(answer);

@@ -16,6 +16,9 @@ class GDialogAnswers {
   // values, within what a value holds (GData::kMaxMagnitude).
   static bool Values(const std::string& answer, const GDataResolver* resolver, GData& first, GData* second,
                      bool requireBoth, std::string& reason);
+  // One value, as Values, that is a share of a dart: greater than 0 (an empty dart) and at
+  // most 1 (the whole dart; more would turn the stretch past the other leg).
+  static bool DartShare(const std::string& answer, const GDataResolver* resolver, GData& value, std::string& reason);
   // "OPTIONS" or "OPTIONS FACTOR": the option word, and the factor (0 when left out).
   static bool CopyOptions(const std::string& answer, unsigned long& options, double& factor, std::string& reason);
   // "DX DY; DX DY; ...": one pair per row, as many as there are rows.

@@ -52,6 +52,17 @@ int GDialogService::EditData(GLayer* layer, GData* value, GData* other) {
   return 1;
 }
 
+int GDialogService::EditDartShare(GLayer* layer, GData* value) {
+  if (!value) return 0;
+  GData typed(*value);
+  const GDialogRequest request{"value: " + NameOf(value), [&](const std::string& answer, std::string& reason) {
+                                 return GDialogAnswers::DartShare(answer, layer, typed, reason);
+                               }};
+  if (Show(request) != IDOK) return 0;
+  *value = typed;
+  return 1;
+}
+
 int GDialogService::MessageBox(const CString& text, const CString&, UINT type) {
   const bool yesNo = (type & 0xF) == MB_YESNO;
   int result = yesNo ? IDYES : IDOK;

@@ -42,6 +42,9 @@ class GDialogService {
   // formula over the values of `layer`; nonzero when confirmed (the values are then changed),
   // 0 when cancelled. Answers: GDialogAnswers::Values.
   virtual int EditData(GLayer* layer, GData* value, GData* other);
+  // The value editor for the share of a dart a transfer moves: as EditData for one value,
+  // which must lie in (0, 1]. Answers: GDialogAnswers::DartShare.
+  virtual int EditDartShare(GLayer* layer, GData* value);
   // A message box; returns IDOK, IDCANCEL, IDYES or IDNO (a refused yes/no question: IDNO).
   virtual int MessageBox(const CString& text, const CString& caption, UINT type);
   // The grading increments editor (GFormulaNoEqualList): the user edits both values in place,

@@ -1,6 +1,8 @@
 #include "tools/dart/GDartTransferLayout.h"
 
+#include "geometry/GDerivedPiece.h"
 #include "geometry/GOutlineEdit.h"
+#include "host/objects/GCurve.h"
 #include "host/objects/GPoint.h"
 #include "host/objects/GSource.h"
 
@@ -56,6 +58,34 @@ bool GDartTransferLayout::IsInStretch(int i) const {
     return steps > 0 && steps <= Steps(m_d, m_b);
   }
   return Steps(m_b, i) < Steps(m_b, m_d);
+}
+
+std::vector<GObject*> GDartTransferLayout::TurnStretch(GDerivedPiece& made, const GImageMap& turn,
+                                                       GObject* imageOfB) const {
+  const int n = GetSize();
+  std::vector<GObject*> moved;
+  for (int i = 0; i < n; ++i) moved.push_back(At(i));
+  if (imageOfB) moved[static_cast<size_t>(m_b)] = imageOfB;
+  for (int i = 0; i < n; ++i) {
+    if (IsInStretch(i) && At(i)->Is<GPoint>() && !(imageOfB && i == m_b)) {
+      moved[static_cast<size_t>(i)] = made.AddPointImage(static_cast<GPoint*>(At(i)), turn);
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    if (IsInStretch(i) && At(i)->Is<GCurve>()) {
+      moved[static_cast<size_t>(i)] = made.AddCurveImage(static_cast<GCurve*>(At(i)), turn);
+    }
+  }
+  return moved;
+}
+
+void GDartTransferLayout::KeepSplitCurves(GDerivedPiece& made, std::vector<GObject*>& moved) const {
+  for (const int entry : {m_splitC, m_splitD}) {
+    if (entry < 0 || !At(entry)->Is<GCurve>()) continue;
+    GObject*& slot = moved[static_cast<size_t>(entry)];
+    if (slot != At(entry)) continue;  // named by both C and D: copied once
+    slot = made.AddKeyPointCopy(static_cast<GCurve*>(At(entry)));
+  }
 }
 
 void GDartTransferLayout::Assemble(const std::vector<GObject*>& moved, const std::vector<GObject*>& dart,

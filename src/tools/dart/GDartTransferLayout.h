@@ -7,6 +7,8 @@
 
 #include "geometry/GOutlineList.h"
 
+class GDerivedPiece;
+class GImageMap;
 class GObject;
 class GPoint;
 class GSource;
@@ -29,6 +31,14 @@ class GDartTransferLayout {
   // The curve entry on the fixed side of C, resp. of D, when that point split a curve; -1 otherwise.
   int GetSplitEntryOfC() const { return m_splitC; }
   int GetSplitEntryOfD() const { return m_splitD; }
+
+  // The replacement of every member: its image under `turn` over the stretch, added to the
+  // new piece (points first, then curves), the member itself elsewhere. B is replaced by
+  // `imageOfB` when given (a point the caller made) instead of an image of its own.
+  std::vector<GObject*> TurnStretch(GDerivedPiece& made, const GImageMap& turn, GObject* imageOfB = nullptr) const;
+  // The pieces of curves that C or D split on the fixed side become key-point copies (once
+  // each, when both name the same piece).
+  void KeepSplitCurves(GDerivedPiece& made, std::vector<GObject*>& moved) const;
 
   // The new outline: every member outside the interior replaced by moved[i], with `dart` (its
   // entries in order from D towards the turned stretch) beside D. `reference` receives the

@@ -1,7 +1,5 @@
 #include "tools/spread/GSpreadPatternTool.h"
 
-#include <unordered_set>
-
 #include "geometry/GDartCorrection.h"
 #include "geometry/GDerivedPiece.h"
 #include "geometry/GImageMap.h"
@@ -173,48 +171,7 @@ void GSpreadPatternTool::AddLine(GPattern* spread, GPoint* a, GPoint* b) {
   spread->AddSource(record);
 }
 
-// The dart builders splice the cap in place of the outline between the cap's ends; taken at a
-// mouth they do not expect they can splice away the rest of the piece instead, and the
-// outline then goes back to what it was.
 void GSpreadPatternTool::CorrectOpeningEnd(GPattern* spread, GPoint* opened, GPoint* otherOpened, GPoint* end,
                                            GPoint* otherEnd) {
-  GOutlineSource* outline = spread->GetOutlineSource();
-  if (!outline || GMath::Distance(*opened, *end) <= GMath::kEpsilon) return;
-  std::vector<GObject*> members;
-  for (int i = 0; i < outline->GetSrcCount(); ++i) members.push_back(outline->GetAtSrc(i));
-  const std::vector<GObject*> objects = spread->GetObjects();
-  const std::vector<GSource*> sources = spread->GetSources();
-  CorrectDart(spread, opened, otherOpened, end, otherEnd);
-  if (KeepsOutline(outline, members, opened, end)) return;
-  outline->RemoveAll();
-  for (GObject* member : members) outline->Add(member);
-  outline->Update();
-  DropAddedObjects(spread, objects, sources);
-}
-
-bool GSpreadPatternTool::KeepsOutline(GOutlineSource* outline, const std::vector<GObject*>& members,
-                                      const GPoint* opened, const GPoint* end) {
-  outline->Update();
-  if (outline->GetStatus() != GSourceStatus::Ok) return false;
-  for (GObject* member : members) {
-    if (member->Is<GPoint>() && member != opened && member != end && outline->FindSrc(member) < 0) return false;
-  }
-  return true;
-}
-
-void GSpreadPatternTool::DropAddedObjects(GPattern* spread, const std::vector<GObject*>& objects,
-                                          const std::vector<GSource*>& sources) {
-  const std::unordered_set<const GObject*> before(objects.begin(), objects.end());
-  const std::unordered_set<const GObject*> beforeSources(sources.begin(), sources.end());
-  std::vector<GObject*> added;
-  for (GSource* record : spread->GetSources()) {
-    if (!beforeSources.count(record)) added.push_back(record);
-  }
-  for (GObject* object : spread->GetObjects()) {
-    if (!before.count(object)) added.push_back(object);
-  }
-  for (GObject* object : added) {
-    spread->RemoveObject(object);
-    delete object;
-  }
+  CorrectDartKeepingOutline(spread, opened, otherOpened, end, otherEnd);
 }

@@ -73,11 +73,4 @@ class GSpreadPatternTool : public GPickTool {
                             GOutlineList& reference);
   // Replaces the curve next to a cut point on the side away from its opened point.
   static void KeepCurveBeside(GDerivedPiece& spread, GOutlineList& list, GPoint* cutPoint, GPoint* openedPoint);
-  // True when the outline still evaluates and holds every point of `members` but the mouth's
-  // two corners.
-  static bool KeepsOutline(GOutlineSource* outline, const std::vector<GObject*>& members, const GPoint* opened,
-                           const GPoint* end);
-  // Deletes what the layer holds beyond the objects and records it held before.
-  static void DropAddedObjects(GPattern* spread, const std::vector<GObject*>& objects,
-                               const std::vector<GSource*>& sources);
 };
