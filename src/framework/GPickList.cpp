@@ -47,6 +47,14 @@ void GPickList::ReplaceCursor(GObject* object) {
   m_cursor.reset();
 }
 
+void GPickList::FreezeCursor() {
+  const int at = CursorIndex();
+  if (at < 0) return;
+  m_owned.push_back(std::make_unique<GPoint>(m_cursor->x, m_cursor->y));
+  m_entries[static_cast<size_t>(at)] = m_owned.back().get();
+  m_cursor.reset();
+}
+
 void GPickList::Clear() {
   m_entries.clear();
   m_owned.clear();

@@ -57,6 +57,9 @@ class GPickList {
   // The cursor's entry becomes the borrowed object and the cursor goes (a path closing on its
   // first point).
   void ReplaceCursor(GObject* object);
+  // The cursor's entry becomes an owned point where the cursor stands, and the cursor goes, so
+  // that a later stage can add a cursor of its own after the entries of this one.
+  void FreezeCursor();
 
   // Frees the owned entries, drops the cursor and empties the list.
   void Clear();

@@ -13,6 +13,7 @@
 #include "tools/piece/GToolZKPattern.h"
 #include "tools/piece/PToolPatternCut.h"
 #include "tools/spread/GToolMutiSpreadPattern.h"
+#include "tools/spread/GToolSectorPattern.h"
 
 void GToolCatalog::RegisterAll() {
   GToolRegistry::Register<GToolMirrorPattern>(
@@ -20,6 +21,8 @@ void GToolCatalog::RegisterAll() {
   GToolRegistry::Register<GToolPointMark>("point-grading", "grading rules on points: the nest of sizes of a piece");
   GToolRegistry::Register<GToolMutiSpreadPattern>("multi-spread",
                                                   "slash and spread a piece along cut lines, opening each by lengths");
+  GToolRegistry::Register<GToolSectorPattern>(
+      "sector-spread", "spread one half of a piece away from the other along a cut, in a wedge, into a new piece");
   GToolRegistry::Register<GToolTransPattern>("dart-transfer",
                                              "move a dart to another point of the outline, into a new piece");
   GToolRegistry::Register<GToolTransPleate>(

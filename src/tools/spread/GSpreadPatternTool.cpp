@@ -21,6 +21,7 @@
 #include "host/sources/GTwoPlySource.h"
 
 const char* const GSpreadPatternTool::kAmountName = "长度";
+const char* const GSpreadPatternTool::kTranslateName = "平移";
 
 GSpreadPatternTool::~GSpreadPatternTool() = default;
 

@@ -29,6 +29,8 @@ class GSpreadPatternTool : public GPickTool {
   // The amounts' name and the default opening of a spread.
   static const char* const kAmountName;
   static constexpr double kDefaultAmount = 50.0;
+  // The name of a piece opened along one cut.
+  static const char* const kTranslateName;
 
  protected:
   // Adds a new piece, named `name`, in which the current piece is opened along the cut a-b by

@@ -17,7 +17,6 @@
 #include "tools/spread/GSpreadRegions.h"
 
 const char* const GToolMutiSpreadPattern::kSpreadName = "多展等份";
-const char* const GToolMutiSpreadPattern::kTranslateName = "平移";
 
 namespace {
 constexpr COLORREF kPickColor = RGB(100, 100, 255);

@@ -25,7 +25,6 @@ class GToolMutiSpreadPattern : public GSpreadPatternTool {
 
   // The pick list holds the picked points in pick order, then the cursor point.
   static const char* const kSpreadName;
-  static const char* const kTranslateName;
 
  protected:
   int AddToDocumentForOne();
