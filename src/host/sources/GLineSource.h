@@ -1,9 +1,9 @@
 // Record of a straight outline edge: the line runs from its head point to its tail point.
 #pragma once
+#include "host/objects/GPoint.h"
 #include "host/objects/GSource.h"
 
 class GLine;
-class GPoint;
 
 class GLineSource : public GSource {
   VEXA_DECLARE_CLASS(GLineSource)

@@ -1,9 +1,8 @@
 // Common base of the records whose result is a point: the subclass computes a position from
 // its parents and values, and the base writes it into the result only when it is finite.
 #pragma once
+#include "host/objects/GPoint.h"
 #include "host/objects/GSource.h"
-
-class GPoint;
 
 class GPointSource : public GSource {
   VEXA_DECLARE_CLASS(GPointSource)
