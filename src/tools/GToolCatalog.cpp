@@ -14,6 +14,7 @@
 #include "tools/piece/PToolPatternCut.h"
 #include "tools/spread/GToolMutiSpreadPattern.h"
 #include "tools/spread/GToolSectorPattern.h"
+#include "tools/spread/GToolSwingPattern.h"
 
 void GToolCatalog::RegisterAll() {
   GToolRegistry::Register<GToolMirrorPattern>(
@@ -23,6 +24,8 @@ void GToolCatalog::RegisterAll() {
                                                   "slash and spread a piece along cut lines, opening each by lengths");
   GToolRegistry::Register<GToolSectorPattern>(
       "sector-spread", "spread one half of a piece away from the other along a cut, in a wedge, into a new piece");
+  GToolRegistry::Register<GToolSwingPattern>(
+      "swing", "turn one half of a piece about a point of its outline, along a drawn cut path, into a new piece");
   GToolRegistry::Register<GToolTransPattern>("dart-transfer",
                                              "move a dart to another point of the outline, into a new piece");
   GToolRegistry::Register<GToolTransPleate>(

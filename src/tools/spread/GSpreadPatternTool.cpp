@@ -17,6 +17,7 @@
 #include "host/sources/GLineSource.h"
 #include "host/sources/GOuterFlagSource.h"
 #include "host/sources/GOutlineSource.h"
+#include "host/sources/GPlySource.h"
 #include "host/sources/GSourceSectorPoint.h"
 #include "host/sources/GTwoPlySource.h"
 
@@ -27,6 +28,33 @@ GSpreadPatternTool::~GSpreadPatternTool() = default;
 
 int GSpreadPatternTool::SpreadOneCut(GPoint* a, GPoint* b, const SideRule& sideRule, double firstAmount,
                                      double secondAmount, const CString& name) {
+  auto open = [&](GPattern* piece, GPattern* spread, GPoint*& openedA, GPoint*& openedB) {
+    GData* amountA = NewAmount(firstAmount);
+    GData* amountB = NewAmount(secondAmount);
+    openedA = NewOpenedPoint(a, b, a, amountA, amountB);
+    openedB = NewOpenedPoint(a, b, b, amountA, amountB);
+    if (!EditData(piece, amountA, amountB)) {
+      DiscardOpening({amountA, amountB}, {openedA, openedB});
+      return false;
+    }
+    RegisterOpening(spread, amountA, amountB, openedA, openedB);
+    return true;
+  };
+  auto recordOpening = [&](GPattern* spread, GPoint* openedA, GPoint* openedB) {
+    if (GetSysSetting()->AutoPly) {
+      AddOpeningPly(spread, true, {openedA, openedB, b, a});
+      AddOpeningFlags(spread, {openedA, openedB, b, a});
+    }
+    if (GetSysSetting()->AutoCorrectPleat) {
+      CorrectOpeningEnd(spread, openedA, openedB, a, b);
+      CorrectOpeningEnd(spread, openedB, openedA, b, a);
+    }
+  };
+  return RebuildOneCut(a, b, sideRule, open, recordOpening, name);
+}
+
+int GSpreadPatternTool::RebuildOneCut(GPoint* a, GPoint* b, const SideRule& sideRule, const OpenCut& open,
+                                      const RecordOpening& recordOpening, const CString& name) {
   GPattern* piece = CurrPattern();
   GOutlineSource* record = piece ? piece->GetOutlineSource() : nullptr;
   if (!record || !a || !b) return 0;
@@ -39,34 +67,22 @@ int GSpreadPatternTool::SpreadOneCut(GPoint* a, GPoint* b, const SideRule& sideR
 
   GDerivedPiece made(m_pDoc->GetTopLayer(), piece);
   GPattern* spread = made.Piece();
-  GData* amountA = NewAmount(firstAmount);
-  GData* amountB = NewAmount(secondAmount);
-  GPoint* openedA = NewOpenedPoint(a, b, a, amountA, amountB);
-  GPoint* openedB = NewOpenedPoint(a, b, b, amountA, amountB);
-  if (!EditData(piece, amountA, amountB)) {
-    DiscardOpening({amountA, amountB}, {openedA, openedB});
-    return 0;
-  }
-  RegisterOpening(spread, amountA, amountB, openedA, openedB);
+  GPoint *openedA = nullptr, *openedB = nullptr;
+  if (!open(piece, spread, openedA, openedB)) return 0;
 
   GOutlineList work, reference;
   ArrangeOneCut(list, side, firstIndex, secondIndex, openedA, openedB, work, reference);
-  const GImageMap carry = GImageMap::Like(a, b, openedA, openedB);
+  GPoint* landedA = openedA ? openedA : a;
+  const GImageMap carry = GImageMap::Like(a, b, landedA, openedB);
   for (int p = 0; p < work.GetSize(); ++p) {
     if (!work.At(p)) work.items.SetAt(p, made.AddImage(reference.At(p), carry));
   }
-  if (places[0].kind == 1) KeepCurveBeside(made, work, a, openedA);
-  if (places[1].kind == 1) KeepCurveBeside(made, work, b, openedB);
+  const bool firstIsLow = firstIndex <= secondIndex;
+  if (places[0].kind == 1) KeepCurveBeside(made, work, a, (side == 1) == firstIsLow);
+  if (places[1].kind == 1) KeepCurveBeside(made, work, b, (side == 1) != firstIsLow);
   made.SetOutline(work, reference);
   PlaceNewPattern(made, name);
-  if (GetSysSetting()->AutoPly) {
-    AddOpeningPly(spread, openedA, openedB, b, a);
-    AddOpeningFlags(spread, openedA, openedB, b, a);
-  }
-  if (GetSysSetting()->AutoCorrectPleat) {
-    CorrectOpeningEnd(spread, openedA, openedB, a, b);
-    CorrectOpeningEnd(spread, openedB, openedA, b, a);
-  }
+  recordOpening(spread, landedA, openedB);
   return FinishCommand(GCommandPolicy::NewPiece());
 }
 
@@ -85,6 +101,7 @@ void GSpreadPatternTool::ArrangeOneCut(const GOutlineList& list, int side, int f
     }
   };
   auto opened = [&](GPoint* point) {
+    if (!point) return;
     work.items.Add(point);
     reference.items.Add(point);
   };
@@ -105,12 +122,11 @@ void GSpreadPatternTool::ArrangeOneCut(const GOutlineList& list, int side, int f
 }
 
 void GSpreadPatternTool::KeepCurveBeside(GDerivedPiece& spread, GOutlineList& list, GPoint* cutPoint,
-                                         GPoint* openedPoint) {
+                                         bool keepBefore) {
   const int n = list.GetSize();
   const int at = IndexInOutline(list, cutPoint);
   if (at < 0) return;
-  const int after = (at + 1) % n, before = (at + n - 1) % n;
-  spread.KeepSplitCurve(list, list.At(after) == openedPoint ? before : after);
+  spread.KeepSplitCurve(list, keepBefore ? (at + n - 1) % n : (at + 1) % n);
 }
 
 GData* GSpreadPatternTool::NewAmount(double value) {
@@ -147,18 +163,16 @@ void GSpreadPatternTool::DiscardOpening(std::initializer_list<GData*> amounts,
   for (GData* amount : amounts) delete amount;
 }
 
-void GSpreadPatternTool::AddOpeningPly(GPattern* spread, GPoint* openedFirst, GPoint* openedSecond,
-                                       GPoint* second, GPoint* first) {
+void GSpreadPatternTool::AddOpeningPly(GPattern* spread, bool twoSided, std::initializer_list<GPoint*> corners) {
   auto* ply = new GOutline();
-  auto* record = new GTwoPlySource(ply);
-  for (GPoint* corner : {openedFirst, openedSecond, second, first}) record->Add(corner);
+  GPlySource* record = twoSided ? new GTwoPlySource(ply) : new GPlySource(ply);
+  for (GPoint* corner : corners) record->Add(corner);
   record->Update();
   spread->AddPly(ply);
 }
 
-void GSpreadPatternTool::AddOpeningFlags(GPattern* spread, GPoint* openedFirst, GPoint* openedSecond,
-                                         GPoint* second, GPoint* first) {
-  for (GPoint* corner : {openedFirst, openedSecond, second, first}) {
+void GSpreadPatternTool::AddOpeningFlags(GPattern* spread, std::initializer_list<GPoint*> corners) {
+  for (GPoint* corner : corners) {
     auto* flag = new GComLine();
     new GOuterFlagSource(flag, spread, corner);  // becomes the flag's source, adopted by AddFlagPoint
     spread->AddFlagPoint(flag);

@@ -40,6 +40,19 @@ class GSpreadPatternTool : public GPickTool {
   int SpreadOneCut(GPoint* a, GPoint* b, const SideRule& sideRule, double firstAmount, double secondAmount,
                    const CString& name);
 
+  // How a one-cut rebuild opens its cut: makes the images of a and b (openedA null when a
+  // stays, as a swing's pivot), confirms their parameters with the user and registers them
+  // with the new piece; false (nothing left behind) when the user cancels.
+  using OpenCut = std::function<bool(GPattern* piece, GPattern* spread, GPoint*& openedA, GPoint*& openedB)>;
+  // Records the finished opening on the new piece (ply, flags, truing); a's image is a itself
+  // when it stays.
+  using RecordOpening = std::function<void(GPattern* spread, GPoint* openedA, GPoint* openedB)>;
+  // The one-cut rebuild: the side the rule chooses is carried by the movement taking a and b
+  // onto their images, the other side keeps the piece's members, and each opened image stands
+  // next to its cut point on the moving side. Returns 1 when the piece was added.
+  int RebuildOneCut(GPoint* a, GPoint* b, const SideRule& sideRule, const OpenCut& open,
+                    const RecordOpening& recordOpening, const CString& name);
+
   // A length parameter of a spread, holding the value.
   static GData* NewAmount(double value);
   // Where `end` (a or b) lands when the cut a-b is opened by the two amounts; its record is
@@ -52,12 +65,11 @@ class GSpreadPatternTool : public GPickTool {
   // Deletes the amounts and opened points (with their records) of a spread whose amounts were
   // refused; they were never added to a layer.
   static void DiscardOpening(std::initializer_list<GData*> amounts, std::initializer_list<GPoint*> openedPoints);
-  // The wedge an opening inserts, as a ply through opened a, opened b, b, a.
-  static void AddOpeningPly(GPattern* spread, GPoint* openedFirst, GPoint* openedSecond, GPoint* second,
-                            GPoint* first);
-  // Outer flag points at the wedge's corners, in the ply's order.
-  static void AddOpeningFlags(GPattern* spread, GPoint* openedFirst, GPoint* openedSecond, GPoint* second,
-                              GPoint* first);
+  // The wedge an opening inserts, as a ply through its corners (opened a, opened b, b, a for a
+  // spread): a GTwoPlySource when both ends open, else a GPlySource.
+  static void AddOpeningPly(GPattern* spread, bool twoSided, std::initializer_list<GPoint*> corners);
+  // Outer flag points at the wedge's corners, in the given order.
+  static void AddOpeningFlags(GPattern* spread, std::initializer_list<GPoint*> corners);
   // A new straight line a-b with its record in the new piece's layer.
   static void AddLine(GPattern* spread, GPoint* a, GPoint* b);
   // Trues the outline across one end of an opening, as across a dart whose legs run from the
@@ -69,10 +81,10 @@ class GSpreadPatternTool : public GPickTool {
  private:
   // The open outline list of the piece after its members, split into the part that stays and
   // the part that moves (null entries in `work`, the old members in `reference`), with the
-  // opened points standing next to the cut points.
+  // opened points standing next to the cut points (a null opened point is left out).
   static void ArrangeOneCut(const GOutlineList& list, int side, int firstIndex, int secondIndex,
                             GPoint* openedFirst, GPoint* openedSecond, GOutlineList& work,
                             GOutlineList& reference);
-  // Replaces the curve next to a cut point on the side away from its opened point.
-  static void KeepCurveBeside(GDerivedPiece& spread, GOutlineList& list, GPoint* cutPoint, GPoint* openedPoint);
+  // Replaces the curve next to a cut point on the side that stays: before it or after it.
+  static void KeepCurveBeside(GDerivedPiece& spread, GOutlineList& list, GPoint* cutPoint, bool keepBefore);
 };

@@ -254,10 +254,10 @@ void GToolMutiSpreadPattern::AddCutLines(GPattern* spread, const SpreadCutArray&
 
 void GToolMutiSpreadPattern::AddPliesAndFlags(GPattern* spread, const SpreadCutArray& cuts) {
   for (const SpreadCutSut& cut : cuts) {
-    AddOpeningPly(spread, cut.openedFirst, cut.openedSecond, cut.StartSecond(), cut.StartFirst());
+    AddOpeningPly(spread, true, {cut.openedFirst, cut.openedSecond, cut.StartSecond(), cut.StartFirst()});
   }
   for (const SpreadCutSut& cut : cuts) {
-    AddOpeningFlags(spread, cut.openedFirst, cut.openedSecond, cut.StartSecond(), cut.StartFirst());
+    AddOpeningFlags(spread, {cut.openedFirst, cut.openedSecond, cut.StartSecond(), cut.StartFirst()});
   }
 }
 

@@ -18,10 +18,15 @@
 #include "support/GeometryAssertions.h"
 #include "support/PieceDocument.h"
 #include "support/ToolFixture.h"
+#include "tools/spread/OneCutPieceInspection.h"
 #include "tools/spread/GToolSectorPattern.h"
 
 namespace {
 constexpr double kTol = 1e-9;
+using one_cut::DerivedFrom;
+using one_cut::HalfCase;
+using one_cut::Holds;
+using one_cut::Members;
 
 class SectorSpreadTest : public ToolFixture {
  protected:
@@ -67,25 +72,6 @@ class SectorSpreadTest : public ToolFixture {
     return PieceCount() == before + 1 ? Piece(before) : nullptr;
   }
 
-  static std::vector<GObject*> Members(GPattern* made) {
-    std::vector<GObject*> members;
-    GOutlineSource* record = made->GetOutlineSource();
-    for (int i = 0; i < record->GetSrcCount(); ++i) members.push_back(record->GetAtSrc(i));
-    return members;
-  }
-  static bool Holds(GPattern* made, const GObject* member) {
-    const std::vector<GObject*> m = Members(made);
-    return std::find(m.begin(), m.end(), member) != m.end();
-  }
-  // The outline point of the new piece whose record of type R has `base` as its parent at `at`.
-  template <class R>
-  static GPoint* DerivedFrom(GPattern* made, const GPoint* base, int at) {
-    for (GObject* o : Members(made)) {
-      GSource* record = o->Is<GPoint>() ? o->GetSource() : nullptr;
-      if (record && record->Is<R>() && record->GetAtSrc(at) == base) return static_cast<GPoint*>(o);
-    }
-    return nullptr;
-  }
   static GPoint* Opened(GPattern* made, const GPoint* end) { return DerivedFrom<GSourceSectorPoint>(made, end, 2); }
   static GPoint* Moved(GPattern* made, const GPoint* base) { return DerivedFrom<GSourceLikePoint>(made, base, 0); }
   static std::vector<double> AmountValues(GPattern* made) {
@@ -105,12 +91,6 @@ class SectorSpreadTest : public ToolFixture {
 // Each half chosen from inside it: the defaults offered open towards that half's side, the
 // chosen half moves rigidly with the opened cut and the other half keeps the source's own
 // points.
-struct HalfCase {
-  const char* what;
-  double x, y;  // the click that chooses the half, in the panel's frame
-  bool sideHalf;
-};
-void PrintTo(const HalfCase& c, std::ostream* os) { *os << c.what; }
 
 class SectorHalfTest : public SectorSpreadTest, public testing::WithParamInterface<HalfCase> {};
 
