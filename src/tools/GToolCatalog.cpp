@@ -4,6 +4,7 @@
 #include "tools/annotate/GToolOutSew.h"
 #include "tools/annotate/GToolSiLiuLine.h"
 #include "tools/dart/GToolTransPattern.h"
+#include "tools/dart/GToolMutiTransPleate.h"
 #include "tools/dart/GToolTransPleate.h"
 #include "tools/grading/GToolPointMark.h"
 #include "tools/piece/GToolDelete.h"
@@ -30,6 +31,8 @@ void GToolCatalog::RegisterAll() {
                                              "move a dart to another point of the outline, into a new piece");
   GToolRegistry::Register<GToolTransPleate>(
       "dart-transfer-ratio", "move a share of a dart to another point of the outline, into a new piece");
+  GToolRegistry::Register<GToolMutiTransPleate>(
+      "dart-transfer-multi", "spread a share of a dart over several points of the outline, into a new piece");
   GToolRegistry::Register<GToolSiLiuLine>("grain-line", "drag or align the grain line of a piece; piece information");
   GToolRegistry::Register<GToolDelete>("delete", "delete an object and everything built on it");
   GToolRegistry::Register<PToolPatternCut>("cut", "a new piece along a closed path of points and curves");

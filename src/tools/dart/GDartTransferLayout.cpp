@@ -1,6 +1,9 @@
 #include "tools/dart/GDartTransferLayout.h"
 
+#include <algorithm>
+
 #include "geometry/GDerivedPiece.h"
+#include "geometry/GImageMap.h"
 #include "geometry/GOutlineEdit.h"
 #include "host/objects/GCurve.h"
 #include "host/objects/GPoint.h"
@@ -10,29 +13,48 @@ namespace {
 bool SamePlace(const GPoint* p, const GPoint* q) { return p->x == q->x && p->y == q->y; }
 }  // namespace
 
-bool GDartTransferLayout::Locate(const GSource* record, GPoint* apex, GPoint* b, GPoint* c, GPoint* d) {
+bool GDartTransferLayout::Locate(const GSource* record, GPoint* apex, GPoint* b, GPoint* c,
+                                 const std::vector<GPoint*>& positions) {
   m_members.items.RemoveAll();
-  if (!record || !apex || !b || !c || !d) return false;
-  if (SamePlace(apex, b) || SamePlace(apex, c) || SamePlace(apex, d)) return false;
+  m_positions.clear();
+  m_positionPoints.clear();
+  if (!record || !apex || !b || !c || positions.empty()) return false;
+  if (SamePlace(apex, b) || SamePlace(apex, c)) return false;
+  std::vector<GPoint*> picks = {b, c};
+  for (GPoint* d : positions) {
+    if (!d || SamePlace(apex, d)) return false;
+    picks.push_back(d);
+  }
   for (int i = 0; i < record->GetSrcCount(); ++i) m_members.Add(record->GetAtSrc(i));
   // Worked on as a cycle, so that a member at the start and end of the record is one member.
   m_members.Open();
-  const std::vector<GOutlinePlace> places = PlaceInOutline(m_members, {b, c, d});
+  const std::vector<GOutlinePlace> places = PlaceInOutline(m_members, picks);
   if (places.empty()) return false;
   m_b = places[0].index;
   m_c = places[1].index;
-  m_d = places[2].index;
-  if (m_d == m_b || m_d == m_c) return false;
 
   // The interior lies between the legs in outline order; when the apex is itself a member,
   // the interior is the side holding it, even where that side wraps past the record's start.
   const int a = IndexInOutline(m_members, apex);
   m_forward = a >= 0 ? Steps(m_b, a) < Steps(m_b, m_c) : m_b < m_c;
-  if (IsInInterior(m_d)) return false;
+
+  std::vector<size_t> order;
+  for (size_t k = 2; k < places.size(); ++k) {
+    const int d = places[k].index;
+    if (d == m_b || d == m_c || IsInInterior(d)) return false;
+    order.push_back(k);
+  }
+  std::sort(order.begin(), order.end(),
+            [&](size_t p, size_t q) { return WalkFromC(places[p].index) < WalkFromC(places[q].index); });
+  for (const size_t k : order) {
+    if (!m_positions.empty() && m_positions.back() == places[k].index) return false;  // one place twice
+    m_positions.push_back(places[k].index);
+    m_positionPoints.push_back(picks[k]);
+  }
 
   const int away = m_forward ? 1 : -1;
   m_splitC = places[1].kind == 1 ? Wrap(m_c + away) : -1;
-  m_splitD = places[2].kind == 1 ? Wrap(m_d - away) : -1;
+  m_splitD = places[order.front()].kind == 1 ? Wrap(m_positions.front() - away) : -1;
   return true;
 }
 
@@ -43,6 +65,9 @@ int GDartTransferLayout::Wrap(int i) const {
 
 int GDartTransferLayout::Steps(int from, int to) const { return Wrap(to - from); }
 
+// The walk runs forward from C when the interior runs forward from B to C, backward otherwise.
+int GDartTransferLayout::WalkFromC(int i) const { return m_forward ? Steps(m_c, i) : Steps(i, m_c); }
+
 bool GDartTransferLayout::IsInInterior(int i) const {
   const int from = m_forward ? m_b : m_c;
   const int to = m_forward ? m_c : m_b;
@@ -50,47 +75,46 @@ bool GDartTransferLayout::IsInInterior(int i) const {
   return steps > 0 && steps < Steps(from, to);
 }
 
-// From D (exclusive) forward to B when the dart opens after D, from B back to D (exclusive)
-// otherwise: the side of D away from the dart, up to and including B.
-bool GDartTransferLayout::IsInStretch(int i) const {
-  if (m_forward) {
-    const int steps = Steps(m_d, i);
-    return steps > 0 && steps <= Steps(m_d, m_b);
-  }
-  return Steps(m_b, i) < Steps(m_b, m_d);
+int GDartTransferLayout::StretchOf(int i) const {
+  if (IsInInterior(i)) return -1;
+  const int walk = WalkFromC(i);
+  int passed = 0;
+  for (const int d : m_positions) passed += WalkFromC(d) < walk ? 1 : 0;
+  return passed - 1;
 }
 
-std::vector<GObject*> GDartTransferLayout::TurnStretch(GDerivedPiece& made, const GImageMap& turn,
-                                                       GObject* imageOfB) const {
-  const int n = GetSize();
-  std::vector<GObject*> moved;
-  for (int i = 0; i < n; ++i) moved.push_back(At(i));
-  if (imageOfB) moved[static_cast<size_t>(m_b)] = imageOfB;
-  for (int i = 0; i < n; ++i) {
-    if (IsInStretch(i) && At(i)->Is<GPoint>() && !(imageOfB && i == m_b)) {
-      moved[static_cast<size_t>(i)] = made.AddPointImage(static_cast<GPoint*>(At(i)), turn);
+std::vector<GObject*> GDartTransferLayout::Members() const {
+  std::vector<GObject*> members;
+  for (int i = 0; i < GetSize(); ++i) members.push_back(At(i));
+  return members;
+}
+
+void GDartTransferLayout::TurnStretches(GDerivedPiece& made, const std::vector<GImageMap>& turns,
+                                        std::vector<GObject*>& moved) const {
+  auto turnAll = [&](bool points) {
+    for (int i = 0; i < GetSize(); ++i) {
+      const int k = StretchOf(i);
+      GObject*& slot = moved[static_cast<size_t>(i)];
+      if (k < 0 || slot != At(i) || At(i)->Is<GPoint>() != points) continue;
+      slot = made.AddImage(At(i), turns[static_cast<size_t>(k)]);
     }
-  }
-  for (int i = 0; i < n; ++i) {
-    if (IsInStretch(i) && At(i)->Is<GCurve>()) {
-      moved[static_cast<size_t>(i)] = made.AddCurveImage(static_cast<GCurve*>(At(i)), turn);
-    }
-  }
-  return moved;
+  };
+  turnAll(true);
+  turnAll(false);
 }
 
 void GDartTransferLayout::KeepSplitCurves(GDerivedPiece& made, std::vector<GObject*>& moved) const {
   for (const int entry : {m_splitC, m_splitD}) {
     if (entry < 0 || !At(entry)->Is<GCurve>()) continue;
     GObject*& slot = moved[static_cast<size_t>(entry)];
-    if (slot != At(entry)) continue;  // named by both C and D: copied once
+    if (slot != At(entry)) continue;  // named by both C and the position: copied once
     slot = made.AddKeyPointCopy(static_cast<GCurve*>(At(entry)));
   }
 }
 
-void GDartTransferLayout::Assemble(const std::vector<GObject*>& moved, const std::vector<GObject*>& dart,
+void GDartTransferLayout::Assemble(const std::vector<GObject*>& moved, const std::vector<std::vector<GObject*>>& darts,
                                    GOutlineList& outline, GOutlineList& reference) const {
-  auto addDart = [&](bool reversed) {
+  auto addDart = [&](const std::vector<GObject*>& dart, bool reversed) {
     const int count = static_cast<int>(dart.size());
     for (int k = 0; k < count; ++k) {
       GObject* entry = dart[static_cast<size_t>(reversed ? count - 1 - k : k)];
@@ -98,11 +122,18 @@ void GDartTransferLayout::Assemble(const std::vector<GObject*>& moved, const std
       reference.items.Add(entry);
     }
   };
+  auto dartAt = [&](int i) -> const std::vector<GObject*>* {
+    for (size_t k = 0; k < m_positions.size(); ++k) {
+      if (m_positions[k] == i) return &darts[k];
+    }
+    return nullptr;
+  };
   for (int i = 0; i < GetSize(); ++i) {
     if (IsInInterior(i)) continue;
-    if (i == m_d && !m_forward) addDart(true);
+    const std::vector<GObject*>* dart = dartAt(i);
+    if (dart && !m_forward) addDart(*dart, true);
     outline.items.Add(moved[static_cast<size_t>(i)]);
     reference.items.Add(At(i));
-    if (i == m_d && m_forward) addDart(false);
+    if (dart && m_forward) addDart(*dart, false);
   }
 }

@@ -30,16 +30,17 @@ int GToolTransPattern::AddToDocument() {
   GPoint* c = m_picks.PointAt(2);
   GPoint* d = m_picks.PointAt(3);
   GDartTransferLayout layout;
-  if (!layout.Locate(piece->GetOutlineSource(), a, b, c, d)) return 0;
+  if (!layout.Locate(piece->GetOutlineSource(), a, b, c, {d})) return 0;
 
   GDerivedPiece made(m_pDoc->GetTopLayer(), piece);
   const GImageMap turn = GImageMap::Rotation(a, b, c);
   GPoint* dTurned = made.AddPointImage(d, turn);
-  std::vector<GObject*> moved = layout.TurnStretch(made, turn);
+  std::vector<GObject*> moved = layout.Members();
+  layout.TurnStretches(made, {turn}, moved);
   layout.KeepSplitCurves(made, moved);
   GOutlineList outline;
   GOutlineList reference;
-  layout.Assemble(moved, {a, dTurned}, outline, reference);
+  layout.Assemble(moved, {{a, dTurned}}, outline, reference);
   made.SetOutline(outline, reference);
   PlaceNewPattern(made, "转移省");
   return FinishCommand(GCommandPolicy::NewPiece());

@@ -68,7 +68,7 @@ int GToolTransPleate::AddToDocument() {
   GPoint* d = m_picks.PointAt(3);
   GPoint* e = size == kNewApex ? m_picks.PointAt(4) : a;
   GDartTransferLayout layout;
-  if (!layout.Locate(piece->GetOutlineSource(), a, b, c, d)) return 0;
+  if (!layout.Locate(piece->GetOutlineSource(), a, b, c, {d})) return 0;
   GData asked(kAskedRatioName, DATA_RATIO);
   asked.InitValue(1.0);
   if (!GetDialogService().EditDartShare(nullptr, &asked)) return 0;
@@ -78,11 +78,13 @@ int GToolTransPleate::AddToDocument() {
   GPoint* p = AddTurnedLegEnd(result, asked, a, b, c);
   const GImageMap turn = GImageMap::Rotation(a, b, p);
   GPoint* dTurned = made.AddPointImage(d, turn);
-  std::vector<GObject*> moved = layout.TurnStretch(made, turn, p);
+  std::vector<GObject*> moved = layout.Members();
+  moved[static_cast<size_t>(layout.GetIndexOfB())] = p;
+  layout.TurnStretches(made, {turn}, moved);
   layout.KeepSplitCurves(made, moved);
   GOutlineList outline;
   GOutlineList reference;
-  layout.Assemble(moved, {dTurned}, outline, reference);
+  layout.Assemble(moved, {{dTurned}}, outline, reference);
   made.SetOutline(outline, reference);
   PlaceNewPattern(made, "转移省");
 

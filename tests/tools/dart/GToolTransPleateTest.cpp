@@ -1,12 +1,14 @@
-// Dart transfer by ratio driven by clicks: the turn of the stretch by r times the dart angle
-// in both running directions and with positions inside curves, the pleats, flags and
-// corrections the settings ask for, the ratio dialog's cancel and refusals, undo and redo, and
-// the new piece following its apex.
+// Dart transfer by ratio and multiple dart transfer driven by clicks: the turn of the stretch
+// by r times the dart angle in both running directions and with positions inside curves, the
+// pleats, flags and corrections the settings ask for, the ratio dialog's cancel and refusals,
+// the equal shares of several positions in any pick order, undo and redo, and the new pieces
+// following their apex.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <set>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -27,12 +29,14 @@
 #include "host/sources/GOutlineSource.h"
 #include "host/sources/GPleatSource.h"
 #include "host/sources/GSourceAnglePartPoint.h"
+#include "host/sources/GSourceLikePoint.h"
 #include "host/sources/GSourceRotateTransPoint.h"
 #include "render/GRecordingDC.h"
 #include "support/CUndoManage.h"
 #include "support/GeometryAssertions.h"
 #include "support/PieceDocument.h"
 #include "support/ToolFixture.h"
+#include "tools/dart/GToolMutiTransPleate.h"
 #include "tools/dart/GToolTransPleate.h"
 
 namespace {
@@ -421,5 +425,153 @@ TEST_F(TransPleateTest, PreviewWhileWaitingForTheNewApex) {
   for (const GRecordedPrimitive& p : rec.GetPrimitives()) EXPECT_EQ(p.pen.GetColor(), RGB(255, 0, 0));
   tool.Exit();
   EXPECT_EQ(tool.IsIdeal(), 1);
+}
+
+class MultiTransferTest : public TransPleateTest {
+ protected:
+  // Picks A, B, C and the positions, ends them with a right click and answers the ratio.
+  GPattern* Spread(const std::vector<const char*>& picks, const char* answer) {
+    for (const char* name : picks) Click(multi, name);
+    dialogs.Queue(answer);
+    const GPoint g = Global(15, 15);
+    RClickAt(multi, g.x, g.y);
+    EXPECT_EQ(multi.IsIdeal(), 1);
+    return PieceCount() == 2 ? Piece(1) : nullptr;
+  }
+
+  // Positions in walk order from C: each new dart opens share = r / m of the angle, and every
+  // turned member is its base turned by the shares before it; B′ by r times the angle.
+  void ExpectShares(GPattern* made, const std::vector<const char*>& sorted, double ratio) {
+    const GPoint *a = Named("H"), *b = Named("L1"), *c = Named("L2");
+    const double angle = GMath::Angle(*a, *b, *c);
+    const double share = ratio / static_cast<double>(sorted.size());
+    const std::vector<GObject*> members = Members(made);
+    const int n = static_cast<int>(members.size());
+    EXPECT_EQ(std::count(members.begin(), members.end(), a), 0) << "no apex in the outline";
+    EXPECT_TRUE(made->HasObject(a)) << "the apex is a point of the new piece";
+    for (int i = 0; i < n; ++i) {
+      GObject* o = members[static_cast<size_t>(i)];
+      if (!HasRecord<GSourceAnglePartPoint>(o)) continue;
+      // A partner: its carried position stands beside it, one share back.
+      auto* partner = static_cast<GPoint*>(o);
+      auto* carried = static_cast<GPoint*>(o->GetSource()->GetAtSrc(3));
+      EXPECT_TRUE(members[static_cast<size_t>((i + 1) % n)] == carried ||
+                  members[static_cast<size_t>((i + n - 1) % n)] == carried);
+      EXPECT_NEAR(GMath::Angle(*a, *carried, *partner), share * angle, kTol);
+    }
+    for (size_t k = 0; k < sorted.size(); ++k) {
+      GPoint* position = Named(sorted[k]);
+      GPoint* carried = k == 0 ? position : Member(made, HasRecord<GSourceLikePoint>, position);
+      ASSERT_NE(carried, nullptr) << sorted[k];
+      EXPECT_NEAR(GMath::Angle(*a, *position, *carried), static_cast<double>(k) * share * angle, kTol) << sorted[k];
+    }
+    GPoint* bTurned = Member(made, HasRecord<GSourceLikePoint>, b);
+    ASSERT_NE(bTurned, nullptr);
+    EXPECT_POINT_NEAR(*bTurned, Turn(*b, *a, ratio * angle), kTol);
+  }
+
+  GToolMutiTransPleate multi{&doc, &view};
+};
+
+TEST_F(MultiTransferTest, EqualSharesInOutlineOrderWhateverThePickOrder) {
+  // Record P0 P3 top P2 side P1 L2 H L1: from C = L2 away from the dart the walk meets P1, S, P2.
+  const std::vector<const char*> sorted = {"P1", "S", "P2"};
+  std::vector<std::vector<GPoint>> outlines;
+  for (const std::vector<const char*>& order :
+       {std::vector<const char*>{"P1", "S", "P2"}, {"P2", "P1", "S"}, {"S", "P2", "P1"}}) {
+    SCOPED_TRACE(std::string(order[0]) + order[1] + order[2]);
+    doc.DeleteContents();
+    BuildPiece(false);
+    Start(piece);
+    std::vector<const char*> picks = {"H", "L1", "L2"};
+    picks.insert(picks.end(), order.begin(), order.end());
+    GPattern* made = Spread(picks, "0.6");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetName(), CString("多省转移"));
+    ExpectShares(made, sorted, 0.6);
+    std::vector<GPoint> points;
+    for (GObject* o : Members(made)) {
+      if (o->Is<GPoint>()) points.push_back(*static_cast<GPoint*>(o));
+    }
+    outlines.push_back(points);
+  }
+  for (size_t k = 1; k < outlines.size(); ++k) {
+    ASSERT_EQ(outlines[k].size(), outlines[0].size());
+    for (size_t i = 0; i < outlines[0].size(); ++i) EXPECT_POINT_NEAR(outlines[k][i], outlines[0][i], 1e-12);
+  }
+}
+
+// One position: the same outline as the ratio transfer to it, point by point and sample by sample.
+TEST_F(MultiTransferTest, OnePositionIsTheRatioTransfer) {
+  Switches(0, 0);
+  for (const char* position : {"E", "S"}) {
+    SCOPED_TRACE(position);
+    doc.DeleteContents();
+    BuildPiece(false);
+    Start(piece);
+    dialogs.Queue("0.4");
+    PickFour({"", "H", "L1", "L2", position, "", 0});
+    Spread({"H", "L1", "L2", position}, "0.4");
+    ASSERT_EQ(PieceCount(), 3);
+    GPattern* ratio = Piece(1);
+    GPattern* spread = Piece(2);
+    ASSERT_EQ(ratio->GetSize(), spread->GetSize());
+    for (int s = 0; s < ratio->GetSize(); ++s) {
+      EXPECT_NEAR(ratio->GetX(s) - ratio->GetCoordinate().x, spread->GetX(s) - spread->GetCoordinate().x, kTol);
+      EXPECT_NEAR(ratio->GetY(s) - ratio->GetCoordinate().y, spread->GetY(s) - spread->GetCoordinate().y, kTol);
+    }
+    const std::vector<GObject*> r = Members(ratio), m = Members(spread);
+    ASSERT_EQ(r.size(), m.size());
+    for (size_t i = 0; i < r.size(); ++i) {
+      ASSERT_EQ(r[i]->Is<GPoint>(), m[i]->Is<GPoint>()) << i;
+      if (r[i]->Is<GPoint>()) {
+        EXPECT_POINT_NEAR(*static_cast<GPoint*>(r[i]), *static_cast<GPoint*>(m[i]), kTol) << i;
+      }
+    }
+  }
+}
+
+TEST_F(MultiTransferTest, WholeDartWithEqualLegsPutsBOnC) {
+  Named("L2")->x = 12;  // |HL1| = |HL2|
+  doc.AutoCreateAll();
+  GPattern* made = Spread({"H", "L1", "L2", "P2", "E"}, "1");
+  ASSERT_NE(made, nullptr);
+  GPoint* bTurned = Member(made, HasRecord<GSourceLikePoint>, Named("L1"));
+  ASSERT_NE(bTurned, nullptr);
+  EXPECT_POINT_NEAR(*bTurned, *Named("L2"), kTol);
+  ExpectShares(made, {"P2", "E"}, 1.0);
+}
+
+TEST_F(MultiTransferTest, CancelsAndRefusalsChangeNothing) {
+  const std::vector<unsigned char> snapshot = PieceDocument::Snapshot(doc);
+  EXPECT_EQ(Spread({"H", "L1", "L2"}, "0.5"), nullptr) << "no position: the right click cancels";
+  dialogs.Clear();
+  EXPECT_EQ(Spread({"H", "L1", "L2", "E"}, "cancel"), nullptr);
+  EXPECT_EQ(Spread({"H", "L1", "L2", "E", "M"}, "0.5"), nullptr) << "a position on the dart's leg";
+  dialogs.Clear();
+  EXPECT_EQ(Spread({"H", "L1", "L2", "E"}, "2"), nullptr);
+  EXPECT_EQ(TakeRefusedAnswers().size(), 1u);
+  EXPECT_EQ(PieceDocument::Snapshot(doc), snapshot);
+  EXPECT_EQ(GetUndoManage()->GetUndoCount(), 1);
+  EXPECT_EQ(doc.IsModified(), 0);
+  // A point picked already is no new position.
+  for (const char* name : {"H", "L1", "L2", "E", "E", "P1", "E", "L1"}) Click(multi, name);
+  EXPECT_EQ(multi.GetPicks().GetSize(), 6);
+  multi.Exit();
+}
+
+TEST_F(MultiTransferTest, UndoRedoAndFollowingTheApex) {
+  const std::vector<unsigned char> before = PieceDocument::Snapshot(doc);
+  ASSERT_NE(Spread({"H", "L1", "L2", "P2", "S"}, "0.5"), nullptr);
+  const std::vector<unsigned char> after = PieceDocument::Snapshot(doc);
+  GetUndoManage()->Undo();
+  EXPECT_EQ(PieceDocument::Snapshot(doc), before);
+  GetUndoManage()->Redo();
+  EXPECT_EQ(PieceDocument::Snapshot(doc), after);
+  GPoint* apex = Named("H");
+  apex->x += 1.0;
+  apex->y += 2.5;
+  EXPECT_EQ(doc.AutoCreateAll().failed, 0);
+  ExpectShares(Piece(1), {"S", "P2"}, 0.5);
 }
 }  // namespace
