@@ -145,6 +145,15 @@ void GPatBaseTool::PlaceNewPattern(GDerivedPiece& piece, const CString& name) {
   piece.Finish(name, ViewGDC()->DToLLen(20.0));
 }
 
+void GPatBaseTool::PlaceNewPatternMoved(GDerivedPiece& piece, const CString& name, double dx, double dy) {
+  // The move in global coordinates: the difference of its ends' global positions.
+  GPattern* current = CurrPattern();
+  double x0 = 0, y0 = 0, x1 = dx, y1 = dy;
+  current->LToG(ViewGDC(), x0, y0);
+  current->LToG(ViewGDC(), x1, y1);
+  piece.FinishMoved(name, x1 - x0, y1 - y0);
+}
+
 int GPatBaseTool::FinishCommand(const GCommandPolicy& policy) {
   if (!policy.modifiedLast) m_pDoc->SetModifiedFlag(1);
   if (policy.evaluate) AutoCreateAll();

@@ -89,6 +89,9 @@ class GPatBaseTool : public GBaseTool {
   // Places a derived piece 20 device pixels off its source in x and y, names it and adds it
   // with its outline record to the top layer.
   void PlaceNewPattern(GDerivedPiece& piece, const CString& name);
+  // As PlaceNewPattern, placed where it was dropped: moved by (dx, dy) in the current piece's
+  // coordinates.
+  void PlaceNewPatternMoved(GDerivedPiece& piece, const CString& name, double dx, double dy);
   // Ends a command as its policy declares. Returns 1.
   int FinishCommand(const GCommandPolicy& policy);
 };

@@ -51,16 +51,25 @@ GCurve* GDerivedPiece::AddLinkedCopy(GCurve* curve, GObject* start, GObject* end
 
 void GDerivedPiece::KeepSplitCurve(GOutlineList& list, int index) { ::KeepSplitCurve(list, index, m_piece); }
 
+void GDerivedPiece::KeepSplitCurveAtEnds(GOutlineList& kept, const GObject* end) {
+  const int m = kept.GetSize();
+  if (m < 2) return;
+  if (kept.At(0) == end) KeepSplitCurve(kept, 1);
+  if (kept.At(m - 1) == end) KeepSplitCurve(kept, m - 2);
+}
+
 void GDerivedPiece::SetOutline(const GOutlineList& members, const GOutlineList& reference) {
   RelinkChangedCurves(members, reference);
   for (int k = 0; k < members.GetSize(); ++k) m_outline->Add(members.At(k));
   FinishOutlineRecord(m_outline, m_piece);
 }
 
-void GDerivedPiece::Finish(const CString& name, double offset) {
-  GCoordinate frame = m_source->GetCoordinate();
-  frame.x += offset;
-  frame.y += offset;
+void GDerivedPiece::Finish(const CString& name, double offset) { FinishMoved(name, offset, offset); }
+
+void GDerivedPiece::FinishMoved(const CString& name, double dx, double dy, const GLayer* placedBy) {
+  GCoordinate frame = (placedBy ? placedBy : m_source)->GetCoordinate();
+  frame.x += dx;
+  frame.y += dy;
   m_piece->SetCoordinate(frame);
   m_piece->SetName(name);
   m_top->AddPattern(m_piece);

@@ -41,6 +41,9 @@ class GDerivedPiece {
   // Replaces the curve at `index` of the list, when it is one, by its key-point copy in the
   // new piece: the part of a split curve that stays.
   void KeepSplitCurve(GOutlineList& list, int index);
+  // When `end` starts (or ends) the kept stretch and a curve it split follows (or precedes)
+  // it, that curve becomes its key-point copy.
+  void KeepSplitCurveAtEnds(GOutlineList& kept, const GObject* end);
   // The outline record from `members` in order, each curve that differs from the entry of
   // `reference` at the same index linked to that entry; then closed and finished.
   void SetOutline(const GOutlineList& members, const GOutlineList& reference);
@@ -48,6 +51,9 @@ class GDerivedPiece {
   // with its outline record to the top layer, which owns both from then on; it joins the
   // layer's fabric groups that hold its source.
   void Finish(const CString& name, double offset);
+  // As Finish, placed (dx, dy) off its source (or off `placedBy` when given), in global
+  // coordinates.
+  void FinishMoved(const CString& name, double dx, double dy, const GLayer* placedBy = nullptr);
 
   // Cut from the same fabric as its source: `piece` joins every fabric group of `top` that
   // holds `source`, so that it can get its seam allowance like the source.

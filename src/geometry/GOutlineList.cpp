@@ -1,5 +1,7 @@
 #include "geometry/GOutlineList.h"
 
+#include <algorithm>
+
 #include "host/objects/GSource.h"
 
 GOutlineList::GOutlineList(const GSource* record) {
@@ -9,6 +11,15 @@ GOutlineList::GOutlineList(const GSource* record) {
 
 void GOutlineList::AppendRange(const GOutlineList& from, int first, int last) {
   for (int k = first; k <= last && k < from.GetSize(); ++k) items.Add(from.items.GetAt(k));
+}
+
+void GOutlineList::AppendStretch(const GOutlineList& from, int side, int i, int j) {
+  if (side == 1) {
+    AppendRange(from, std::min(i, j), std::max(i, j));
+    return;
+  }
+  AppendRange(from, std::max(i, j), from.GetSize() - 1);
+  AppendRange(from, 0, std::min(i, j));
 }
 
 void GOutlineList::Open() {

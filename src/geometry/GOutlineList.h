@@ -18,6 +18,10 @@ class GOutlineList {
   void Add(GObject* object) { items.Add(object); }
   // Appends the entries first to last of `from` (a range past its end is cut short).
   void AppendRange(const GOutlineList& from, int first, int last);
+  // Appends the stretch of `from` between its entries i and j: side 1 the entries from
+  // min(i, j) to max(i, j); side 2 the others, wrapping past the end. Either way the stretch
+  // starts and ends with those two entries.
+  void AppendStretch(const GOutlineList& from, int side, int i, int j);
   // Drops the closing entry that repeats the first, so that the list is worked on as a cycle.
   void Open();
 

@@ -7,10 +7,12 @@
 #include "tools/dart/GToolMutiTransPleate.h"
 #include "tools/dart/GToolTransPleate.h"
 #include "tools/grading/GToolPointMark.h"
+#include "tools/piece/GToolCombinePattern.h"
 #include "tools/piece/GToolDelete.h"
 #include "tools/piece/GToolDigPattern.h"
 #include "tools/piece/GToolHemPattern.h"
 #include "tools/piece/GToolMirrorPattern.h"
+#include "tools/piece/GToolSeparatePattern.h"
 #include "tools/piece/GToolZKPattern.h"
 #include "tools/piece/PToolPatternCut.h"
 #include "tools/spread/GToolMutiSpreadPattern.h"
@@ -42,5 +44,9 @@ void GToolCatalog::RegisterAll() {
       "hem", "a new piece extended beyond a straight edge by the mirror image of the strip up to a path");
   GToolRegistry::Register<GToolZKPattern>(
       "placket", "a placket edge line at a width inside the outline between two points; select to delete, edit its width");
+  GToolRegistry::Register<GToolSeparatePattern>(
+      "separate", "cut a piece along a path through its points and curves; the half dropped as a new piece");
+  GToolRegistry::Register<GToolCombinePattern>(
+      "combine", "join two pieces along a seam, the current piece carried onto the other's seam ends");
   GToolRegistry::Register<GToolOutSew>("seam-allowance", "seam allowance of a piece, segment by segment; its cut line");
 }

@@ -136,6 +136,17 @@ void RandomEventSource::QueuePicks(GPattern& piece) {
   if (Chance(0.1)) m_queued.push_back("key return");
 }
 
+void RandomEventSource::QueueSeamPicks(GPattern& piece, const std::vector<GPattern*>& pieces) {
+  GPattern* other = pieces[static_cast<size_t>(Pick(static_cast<int>(pieces.size())))];
+  for (int end = 0; end < 2; ++end) {
+    for (GPattern* on : {&piece, other}) {
+      const std::string target = Chance(0.9) ? OutlinePointOf(on) : PickTarget(*on);
+      m_queued.push_back("move " + target);
+      m_queued.push_back("click " + target);
+    }
+  }
+}
+
 void RandomEventSource::QueueDrag(GPattern& piece) {
   m_queued.push_back("press " + PickTarget(piece));
   for (int moves = 1 + Pick(3); moves > 0; --moves) m_queued.push_back("move " + PickTarget(piece));
@@ -145,7 +156,10 @@ void RandomEventSource::QueueDrag(GPattern& piece) {
 std::string RandomEventSource::Next(GHostSession& session) {
   if (m_queued.empty()) {
     GPattern* current = session.Document().GetCurrPattern();
-    if (current && Chance(0.2)) {
+    const std::vector<GPattern*>& pieces = session.Document().GetTopLayer()->GetPatterns();
+    if (current && m_picksOnTwoPieces && pieces.size() > 1 && Chance(0.2)) {
+      QueueSeamPicks(*current, pieces);
+    } else if (current && Chance(0.2)) {
       QueuePicks(*current);
     } else if (current && Chance(0.03)) {
       QueueDrag(*current);

@@ -27,6 +27,9 @@ class RandomEventSource {
   std::string SingleEvent(GHostSession& session);
   // Queues a run of picks or a drag on the current piece.
   void QueuePicks(GPattern& piece);
+  // Tools that join two pieces (combine) pick in turn on the current piece and on another:
+  // outline points of each, twice.
+  void QueueSeamPicks(GPattern& piece, const std::vector<GPattern*>& pieces);
   void QueueDrag(GPattern& piece);
   std::string Target(GHostSession& session);
   // A target a tool asks for on the piece.
@@ -46,5 +49,8 @@ class RandomEventSource {
 
   std::mt19937_64& m_random;
   std::string m_tool;
+  // Whether the tool picks on two pieces; only then are seam picks drawn (the other tools'
+  // sequences stay as they were).
+  bool m_picksOnTwoPieces = m_tool == "combine";
   std::deque<std::string> m_queued;  // the rest of a run of picks or a drag
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/GFeedbackScope.h"
+#include "framework/GPickedPath.h"
 #include "geometry/GCurveCopy.h"
 #include "geometry/GDerivedPiece.h"
 #include "geometry/GImageMap.h"
@@ -137,12 +138,8 @@ bool PToolPatternCut::ClosesOn(const GObject* hit) const {
 
 bool PToolPatternCut::Continues(const GObject* hit) const {
   const int lastIndex = m_picks.GetSize() - 2;
-  const GObject* last = m_picks.GetAt(lastIndex);
-  if (hit->Is<GCurve>()) return last->Is<GPoint>() && IsOnCurve(hit, last);
-  if (!hit->Is<GPoint>()) return false;
-  if (!last->Is<GCurve>()) return true;
-  // After a curve: a point of that curve other than the one the curve started from.
-  return IsOnCurve(last, hit) && (lastIndex == 0 || m_picks.GetAt(lastIndex - 1) != hit);
+  const GObject* beforeLast = lastIndex > 0 ? m_picks.GetAt(lastIndex - 1) : nullptr;
+  return ContinuesPath(beforeLast, m_picks.GetAt(lastIndex), hit);
 }
 
 int PToolPatternCut::DistinctEntries() const {
@@ -167,18 +164,7 @@ void PToolPatternCut::OnDraw(GDC* gdc) {
   if (!IsUsable() || m_picks.IsEmpty()) return;
   GFeedbackScope scope(gdc, WorkLayer()->GetCoordinate(), kPathColor);
   std::vector<double> xs, ys;
-  const int n = m_picks.GetSize();
-  for (int i = 0; i < n; ++i) {
-    const GObject* entry = m_picks.GetAt(i);
-    if (entry->Is<GPoint>()) {
-      xs.push_back(m_picks.PointAt(i)->x);
-      ys.push_back(m_picks.PointAt(i)->y);
-    } else if (entry->Is<GCurve>() && i > 0 && i + 1 < n) {
-      const GPoint* from = m_picks.PointAt(i - 1);
-      const GPoint* to = m_picks.PointAt(i + 1);
-      static_cast<const GCurve*>(entry)->InterceptPolyline(from->x, from->y, to->x, to->y, xs, ys);
-    }
-  }
+  SamplePath(m_picks, m_picks.GetSize(), xs, ys);
   for (size_t k = 1; k < xs.size(); ++k) gdc->DrawLine(xs[k - 1], ys[k - 1], xs[k], ys[k], 0, 0);
 }
 
