@@ -16,6 +16,7 @@
 #include "tools/piece/GToolZKPattern.h"
 #include "tools/piece/PToolPatternCut.h"
 #include "tools/spread/GToolMutiSpreadPattern.h"
+#include "tools/spread/GToolPartMutiSpreadPattern.h"
 #include "tools/spread/GToolSectorPattern.h"
 #include "tools/spread/GToolSwingPattern.h"
 
@@ -25,6 +26,8 @@ void GToolCatalog::RegisterAll() {
   GToolRegistry::Register<GToolPointMark>("point-grading", "grading rules on points: the nest of sizes of a piece");
   GToolRegistry::Register<GToolMutiSpreadPattern>("multi-spread",
                                                   "slash and spread a piece along cut lines, opening each by lengths");
+  GToolRegistry::Register<GToolPartMutiSpreadPattern>(
+      "partial-spread", "slash and spread a band of a piece in equal parts, between four outline points");
   GToolRegistry::Register<GToolSectorPattern>(
       "sector-spread", "spread one half of a piece away from the other along a cut, in a wedge, into a new piece");
   GToolRegistry::Register<GToolSwingPattern>(

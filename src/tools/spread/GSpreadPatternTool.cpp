@@ -37,6 +37,7 @@ int GSpreadPatternTool::SpreadOneCut(GPoint* a, GPoint* b, const SideRule& sideR
       DiscardOpening({amountA, amountB}, {openedA, openedB});
       return false;
     }
+    AddMadeObjects(spread);
     RegisterOpening(spread, amountA, amountB, openedA, openedB);
     return true;
   };

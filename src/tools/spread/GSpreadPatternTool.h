@@ -39,6 +39,11 @@ class GSpreadPatternTool : public GPickTool {
   // cut point is not on the outline or the amount editor is cancelled (nothing is added).
   int SpreadOneCut(GPoint* a, GPoint* b, const SideRule& sideRule, double firstAmount, double secondAmount,
                    const CString& name);
+  // Objects the tool made for the spread under way besides its cuts' own (the cut points a
+  // partial spread generates), handed to the new piece's layer: a multi-cut spread calls it
+  // once the new piece exists, a one-cut spread once its amounts are confirmed. The new piece
+  // owns them from then on, also when it is discarded. Nothing by default.
+  virtual void AddMadeObjects(GPattern*) {}
 
   // How a one-cut rebuild opens its cut: makes the images of a and b (openedA null when a
   // stays, as a swing's pivot), confirms their parameters with the user and registers them

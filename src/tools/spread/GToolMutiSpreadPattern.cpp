@@ -88,6 +88,7 @@ int GToolMutiSpreadPattern::AddToDocument() {
 
   GDerivedPiece made(m_pDoc->GetTopLayer(), piece);
   GPattern* spread = made.Piece();
+  AddMadeObjects(spread);
   if (!OpenFirstCut(piece, spread, cuts)) return 0;
   OpenLaterCuts(spread, cuts);
   MoveStrips(made, work, cuts);
