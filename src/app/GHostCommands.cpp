@@ -115,20 +115,22 @@ GData* GHostCommands::FindValue(GDocument& document, const std::string& referenc
   return value;
 }
 
-// The value takes the number or formula as the value dialog would; a formula that does not
-// evaluate (a bad text, an unknown name, a cycle) is refused and the old text restored.
 bool GHostCommands::SetValue(GHostSession& session, const GScriptEvent& event, std::string& error) {
+  GData* value = FindValue(session.Document(), event.subject, error);
+  return value && SetValueText(session, *value, event.subject, event.text, error);
+}
+
+bool GHostCommands::SetValueText(GHostSession& session, GData& value, const std::string& label,
+                                 const std::string& text, std::string& error) {
   GDocument& document = session.Document();
-  GData* value = FindValue(document, event.subject, error);
-  if (!value) return false;
   return session.Edit(
       [&](std::string& message) {
-        const CString before = value->GetData();
-        const bool set = value->SetData(CString(event.text.c_str()));
+        const CString before = value.GetData();
+        const bool set = value.SetData(CString(text.c_str()));
         document.AutoCreateAll();
-        if (set && !value->HasError()) return true;
-        message = "value " + Quote(event.subject) + ": " + value->GetError().str();
-        value->SetData(before);
+        if (set && !value.HasError()) return true;
+        message = "value " + Quote(label) + ": " + value.GetError().str();
+        value.SetData(before);
         document.AutoCreateAll();
         return false;
       },

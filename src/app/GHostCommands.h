@@ -21,6 +21,14 @@ class GHostCommands {
   // The value a script names: "name" (the first value of that name of the current piece, then
   // of the top layer), "name[K]" (the K-th, from 1) or "piece.name"; null with a message.
   static GData* FindValue(GDocument& document, const std::string& reference, std::string& error);
+  // The value takes the number or formula as the value dialog would, as one edit; a formula
+  // that does not evaluate (a bad text, an unknown name, a cycle) is refused with a message
+  // naming the value as `label`, and the old text restored.
+  static bool SetValueText(GHostSession& session, GData& value, const std::string& label, const std::string& text,
+                           std::string& error);
+  // The copy commands on the current piece: its associated copy, or its symmetric copy in the
+  // vertical line through its outline's first point. Each records its own undo step.
+  static bool CopyCurrentPiece(GHostSession& session, bool mirrored, std::string& error);
 
  private:
   static bool MovePoint(GHostSession& session, const GScriptEvent& event, std::string& error);
@@ -29,9 +37,6 @@ class GHostCommands {
   static bool RotatePiece(GHostSession& session, const GScriptEvent& event, std::string& error);
   static bool NewGroup(GHostSession& session, const GScriptEvent& event, std::string& error);
   static bool SelectGroup(GHostSession& session, const GScriptEvent& event, std::string& error);
-  // The copy commands on the current piece: its associated copy, or its symmetric copy in the
-  // vertical line through its outline's first point. Each records its own undo step.
-  static bool CopyCurrentPiece(GHostSession& session, bool mirrored, std::string& error);
   // Changes the named piece's frame as one edit.
   static bool ChangeFrame(GHostSession& session, const std::string& pieceName, std::string& error,
                           const std::function<void(const GPattern&, GCoordinate&)>& change);

@@ -9,6 +9,7 @@ namespace {
 struct Entry {
   GToolRegistry::Factory factory;
   std::string summary;
+  std::string subsystem;
 };
 
 std::map<std::string, Entry>& Factories() {
@@ -17,8 +18,9 @@ std::map<std::string, Entry>& Factories() {
 }
 }  // namespace
 
-void GToolRegistry::Register(const std::string& name, Factory factory, const std::string& summary) {
-  Factories()[name] = {std::move(factory), summary};
+void GToolRegistry::Register(const std::string& name, Factory factory, const std::string& summary,
+                             const std::string& subsystem) {
+  Factories()[name] = {std::move(factory), summary, subsystem};
 }
 
 std::unique_ptr<GTool> GToolRegistry::Create(const std::string& name, GDocument* document, GDesignView* view) {
@@ -36,4 +38,9 @@ std::vector<std::string> GToolRegistry::Names() {
 std::string GToolRegistry::Summary(const std::string& name) {
   auto it = Factories().find(name);
   return it == Factories().end() ? std::string() : it->second.summary;
+}
+
+std::string GToolRegistry::Subsystem(const std::string& name) {
+  auto it = Factories().find(name);
+  return it == Factories().end() ? std::string() : it->second.subsystem;
 }

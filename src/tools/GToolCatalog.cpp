@@ -3,8 +3,8 @@
 #include "framework/GToolRegistry.h"
 #include "tools/annotate/GToolOutSew.h"
 #include "tools/annotate/GToolSiLiuLine.h"
-#include "tools/dart/GToolTransPattern.h"
 #include "tools/dart/GToolMutiTransPleate.h"
+#include "tools/dart/GToolTransPattern.h"
 #include "tools/dart/GToolTransPleate.h"
 #include "tools/grading/GToolPointMark.h"
 #include "tools/piece/GToolCombinePattern.h"
@@ -22,34 +22,41 @@
 
 void GToolCatalog::RegisterAll() {
   GToolRegistry::Register<GToolMirrorPattern>(
-      "mirror", "mirror a piece about an axis through two of its outline points into a new piece");
-  GToolRegistry::Register<GToolPointMark>("point-grading", "grading rules on points: the nest of sizes of a piece");
-  GToolRegistry::Register<GToolMutiSpreadPattern>("multi-spread",
-                                                  "slash and spread a piece along cut lines, opening each by lengths");
+      "mirror", "mirror a piece about an axis through two of its outline points into a new piece", "piece");
+  GToolRegistry::Register<GToolPointMark>("point-grading", "grading rules on points: the nest of sizes of a piece",
+                                          "grading");
+  GToolRegistry::Register<GToolMutiSpreadPattern>(
+      "multi-spread", "slash and spread a piece along cut lines, opening each by lengths", "spread");
   GToolRegistry::Register<GToolPartMutiSpreadPattern>(
-      "partial-spread", "slash and spread a band of a piece in equal parts, between four outline points");
+      "partial-spread", "slash and spread a band of a piece in equal parts, between four outline points", "spread");
   GToolRegistry::Register<GToolSectorPattern>(
-      "sector-spread", "spread one half of a piece away from the other along a cut, in a wedge, into a new piece");
+      "sector-spread", "spread one half of a piece away from the other along a cut, in a wedge, into a new piece",
+      "spread");
   GToolRegistry::Register<GToolSwingPattern>(
-      "swing", "turn one half of a piece about a point of its outline, along a drawn cut path, into a new piece");
+      "swing", "turn one half of a piece about a point of its outline, along a drawn cut path, into a new piece",
+      "spread");
   GToolRegistry::Register<GToolTransPattern>("dart-transfer",
-                                             "move a dart to another point of the outline, into a new piece");
+                                             "move a dart to another point of the outline, into a new piece", "dart");
   GToolRegistry::Register<GToolTransPleate>(
-      "dart-transfer-ratio", "move a share of a dart to another point of the outline, into a new piece");
+      "dart-transfer-ratio", "move a share of a dart to another point of the outline, into a new piece", "dart");
   GToolRegistry::Register<GToolMutiTransPleate>(
-      "dart-transfer-multi", "spread a share of a dart over several points of the outline, into a new piece");
-  GToolRegistry::Register<GToolSiLiuLine>("grain-line", "drag or align the grain line of a piece; piece information");
-  GToolRegistry::Register<GToolDelete>("delete", "delete an object and everything built on it");
-  GToolRegistry::Register<PToolPatternCut>("cut", "a new piece along a closed path of points and curves");
+      "dart-transfer-multi", "spread a share of a dart over several points of the outline, into a new piece", "dart");
+  GToolRegistry::Register<GToolSiLiuLine>("grain-line", "drag or align the grain line of a piece; piece information",
+                                          "annotate");
+  GToolRegistry::Register<GToolDelete>("delete", "delete an object and everything built on it", "piece");
+  GToolRegistry::Register<PToolPatternCut>("cut", "a new piece along a closed path of points and curves", "piece");
   GToolRegistry::Register<GToolDigPattern>(
-      "dig-out", "a new piece of one outline stretch and another carried onto its ends by a similarity");
+      "dig-out", "a new piece of one outline stretch and another carried onto its ends by a similarity", "piece");
   GToolRegistry::Register<GToolHemPattern>(
-      "hem", "a new piece extended beyond a straight edge by the mirror image of the strip up to a path");
+      "hem", "a new piece extended beyond a straight edge by the mirror image of the strip up to a path", "piece");
   GToolRegistry::Register<GToolZKPattern>(
-      "placket", "a placket edge line at a width inside the outline between two points; select to delete, edit its width");
+      "placket",
+      "a placket edge line at a width inside the outline between two points; select to delete, edit its width",
+      "piece");
   GToolRegistry::Register<GToolSeparatePattern>(
-      "separate", "cut a piece along a path through its points and curves; the half dropped as a new piece");
+      "separate", "cut a piece along a path through its points and curves; the half dropped as a new piece", "piece");
   GToolRegistry::Register<GToolCombinePattern>(
-      "combine", "join two pieces along a seam, the current piece carried onto the other's seam ends");
-  GToolRegistry::Register<GToolOutSew>("seam-allowance", "seam allowance of a piece, segment by segment; its cut line");
+      "combine", "join two pieces along a seam, the current piece carried onto the other's seam ends", "piece");
+  GToolRegistry::Register<GToolOutSew>("seam-allowance", "seam allowance of a piece, segment by segment; its cut line",
+                                       "annotate");
 }

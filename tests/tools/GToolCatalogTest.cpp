@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 
 #include "CatalogSources.h"
 #include "framework/GToolRegistry.h"
@@ -51,6 +52,22 @@ TEST(ToolCatalogTest, EveryRegisteredToolHasAnExampleScriptAndTests) {
     bool tested = false;
     for (const auto& [path, text] : sources) tested = tested || NamesIdentifier(text, className);
     EXPECT_TRUE(tested) << "tool " << name << ": no test source under tests/ names " << className;
+  }
+}
+// The subsystem a tool is registered with is the folder its class lives in, which front ends
+// group their menus by.
+TEST(ToolCatalogTest, EveryRegisteredToolNamesTheFolderOfItsClassAsItsSubsystem) {
+  GToolCatalog::RegisterAll();
+  GDocument document;
+  GDesignView view(&document);
+  for (const std::string& name : GToolRegistry::Names()) {
+    const std::string className = ClassName(*GToolRegistry::Create(name, &document, &view));
+    const std::string subsystem = GToolRegistry::Subsystem(name);
+    EXPECT_FALSE(subsystem.empty()) << "tool " << name << " is registered without a subsystem";
+    const std::filesystem::path header =
+        std::filesystem::path(VEXA_SOURCE_DIR) / "src" / "tools" / subsystem / (className + ".h");
+    EXPECT_TRUE(subsystem.empty() || std::filesystem::exists(header))
+        << "tool " << name << ": subsystem \"" << subsystem << "\" has no " << header;
   }
 }
 }  // namespace

@@ -39,8 +39,8 @@ void GEventDriver::Click(GTool& tool, const GPoint& gpt, UINT flags) {
 void GEventDriver::DoubleClick(GTool& tool, const GPoint& gpt, UINT flags) {
   // The messages a window receives for a double click.
   Click(tool, gpt, flags);
-  tool.OnLButtonDblClk(MouseFlags(flags) | MK_LBUTTON, Device(gpt), gpt);
-  tool.OnLButtonUp(MouseFlags(flags), Device(gpt), gpt);
+  SecondPress(tool, gpt, flags);
+  Release(tool, gpt, flags);
 }
 
 void GEventDriver::RightClick(GTool& tool, const GPoint& gpt, UINT flags) {
@@ -60,6 +60,11 @@ void GEventDriver::Press(GTool& tool, const GPoint& gpt, UINT flags) {
 void GEventDriver::Release(GTool& tool, const GPoint& gpt, UINT flags) {
   m_leftButtonDown = false;
   tool.OnLButtonUp(MouseFlags(flags), Device(gpt), gpt);
+}
+
+void GEventDriver::SecondPress(GTool& tool, const GPoint& gpt, UINT flags) {
+  m_leftButtonDown = true;
+  tool.OnLButtonDblClk(MouseFlags(flags) | MK_LBUTTON, Device(gpt), gpt);
 }
 
 void GEventDriver::Drag(GTool& tool, const GPoint& from, const GPoint& to, UINT flags) {

@@ -32,6 +32,9 @@ class GEventDriver {
   // The left button goes down and stays down until Release.
   void Press(GTool& tool, const GPoint& gpt, UINT flags = 0);
   void Release(GTool& tool, const GPoint& gpt, UINT flags = 0);
+  // The second press of a double click: the double-click message, with the button down until
+  // Release (a window receives down, up, double click, up).
+  void SecondPress(GTool& tool, const GPoint& gpt, UINT flags = 0);
   // Press at `from`, move to `to`, release there.
   void Drag(GTool& tool, const GPoint& from, const GPoint& to, UINT flags = 0);
 

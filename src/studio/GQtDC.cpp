@@ -1,0 +1,171 @@
+#include "studio/GQtDC.h"
+
+#include <cmath>
+
+#include "render/GSvgDC.h"
+
+namespace {
+QColor ColourOf(COLORREF colour) {
+  return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                static_cast<int>((colour >> 16) & 0xFF));
+}
+
+// Dash pattern of a pen style in multiples of the stroke width, as the SVG backend has them.
+QList<qreal> DashPattern(int style) {
+  switch (style) {
+    case PS_DASH: return {6, 3};
+    case PS_DOT: return {1.5, 2};
+    case PS_DASHDOT: return {6, 3, 1.5, 3};
+    default: return {};
+  }
+}
+
+Qt::BrushStyle HatchStyle(int hatch) {
+  switch (hatch) {
+    case HS_HORIZONTAL: return Qt::HorPattern;
+    case HS_VERTICAL: return Qt::VerPattern;
+    case HS_FDIAGONAL: return Qt::FDiagPattern;
+    case HS_CROSS: return Qt::CrossPattern;
+    case HS_DIAGCROSS: return Qt::DiagCrossPattern;
+    default: return Qt::BDiagPattern;  // HS_BDIAGONAL
+  }
+}
+
+bool IsFinite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+}  // namespace
+
+GQtDC::GQtDC(QPainter& painter) : m_painter(painter) {
+  m_painter.setRenderHint(QPainter::Antialiasing, true);
+  m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+bool GQtDC::ToDevice(double x, double y, QPointF& device) const {
+  LocalToGlobal(x, y);
+  double dx, dy;
+  GlobalToDevice(x, y, dx, dy);
+  device = QPointF(dx, dy);
+  return IsFinite(device);
+}
+
+bool GQtDC::ToDevice(const double* xs, const double* ys, int n, int min, QPolygonF& polygon) const {
+  if (!xs || !ys || n < min) return false;
+  polygon.reserve(n);
+  for (int i = 0; i < n; ++i) {
+    QPointF p;
+    if (!ToDevice(xs[i], ys[i], p)) return false;
+    polygon << p;
+  }
+  return true;
+}
+
+QPen GQtDC::StrokePen(int penStyle) const {
+  const CPen& pen = GetPen();
+  QPen stroke(ColourOf(pen.GetColor()));
+  stroke.setWidthF(pen.GetWidth() > 0 ? pen.GetWidth() : 1.0);
+  stroke.setJoinStyle(Qt::RoundJoin);
+  stroke.setCapStyle(Qt::RoundCap);
+  const QList<qreal> dashes = DashPattern(penStyle < 0 ? pen.GetStyle() : penStyle);
+  if (!dashes.isEmpty()) stroke.setDashPattern(dashes);
+  return stroke;
+}
+
+QBrush GQtDC::FillBrush() const {
+  const CBrush& brush = GetBrush();
+  switch (brush.GetStyle()) {
+    case BS_SOLID: {
+      QColor fill = ColourOf(brush.GetColor());
+      fill.setAlphaF(GSvgDC::kSolidFillOpacity);
+      return QBrush(fill);
+    }
+    case BS_HATCHED: return QBrush(ColourOf(brush.GetColor()), HatchStyle(brush.GetHatch()));
+    default: return Qt::NoBrush;
+  }
+}
+
+void GQtDC::DrawArrowHead(const QPointF& from, const QPointF& tip) {
+  const double len = std::hypot(tip.x() - from.x(), tip.y() - from.y());
+  if (len <= 0) return;
+  const double ux = (tip.x() - from.x()) / len, uy = (tip.y() - from.y()) / len;
+  const double bx = tip.x() - ux * GSvgDC::kArrowLength, by = tip.y() - uy * GSvgDC::kArrowLength;
+  const double half = GSvgDC::kArrowLength * 0.4;
+  const QPolygonF head{tip, QPointF(bx - uy * half, by + ux * half), QPointF(bx + uy * half, by - ux * half)};
+  m_painter.setPen(Qt::NoPen);
+  m_painter.setBrush(ColourOf(GetPen().GetColor()));
+  m_painter.drawPolygon(head);
+}
+
+void GQtDC::DrawLine(double x1, double y1, double x2, double y2, int startStyle, int style) {
+  QPointF a, b;
+  if (!ToDevice(x1, y1, a) || !ToDevice(x2, y2, b)) return;
+  m_painter.setPen(StrokePen(LinePenStyle(startStyle, style)));
+  m_painter.drawLine(a, b);
+  if (startStyle == kLineArrow) DrawArrowHead(b, a);
+  if (style == kLineArrow) DrawArrowHead(a, b);
+}
+
+void GQtDC::DrawPolyline(const double* xs, const double* ys, int n) {
+  QPolygonF points;
+  if (!ToDevice(xs, ys, n, 2, points)) return;
+  m_painter.setPen(StrokePen());
+  m_painter.setBrush(Qt::NoBrush);
+  m_painter.drawPolyline(points);
+}
+
+void GQtDC::DrawPolygon(const double* xs, const double* ys, int n) {
+  QPolygonF points;
+  if (!ToDevice(xs, ys, n, 2, points)) return;
+  m_painter.setPen(StrokePen());
+  m_painter.setBrush(Qt::NoBrush);
+  m_painter.drawPolygon(points);
+}
+
+void GQtDC::FillPolygon(const double* xs, const double* ys, int n) {
+  QPolygonF points;
+  if (!ToDevice(xs, ys, n, 3, points)) return;
+  m_painter.setPen(StrokePen());
+  m_painter.setBrush(FillBrush());
+  m_painter.drawPolygon(points);
+}
+
+void GQtDC::DrawCircle(double x, double y, double radius) {
+  QPointF centre;
+  const double r = LToDLen(std::abs(radius));
+  if (!ToDevice(x, y, centre) || !std::isfinite(r)) return;
+  m_painter.setPen(StrokePen());
+  m_painter.setBrush(FillBrush());
+  m_painter.drawEllipse(centre, r, r);
+}
+
+void GQtDC::DrawIcon(double x, double y, UINT iconId) {
+  QPointF c;
+  if (!ToDevice(x, y, c)) return;
+  // An icon: cross hairs and its resource id, as in the drawings.
+  const QColor colour(0xb0, 0x00, 0xb0);
+  m_painter.setPen(QPen(colour, 1));
+  m_painter.drawLine(c + QPointF(-8, 0), c + QPointF(8, 0));
+  m_painter.drawLine(c + QPointF(0, -8), c + QPointF(0, 8));
+  QFont font = m_painter.font();
+  font.setPixelSize(8);
+  m_painter.setFont(font);
+  m_painter.drawText(c + QPointF(6, 16), QString::number(iconId));
+}
+
+void GQtDC::DrawText(double x, double y, const CString& text) {
+  QPointF anchor;
+  if (!ToDevice(x, y, anchor)) return;
+  QFont font = m_painter.font();
+  font.setPixelSize(static_cast<int>(GSvgDC::kTextSize));
+  m_painter.setFont(font);
+  m_painter.setPen(ColourOf(GetPen().GetColor()));
+  // The anchor is the top left corner of the text, as a window's text output has it.
+  m_painter.drawText(anchor + QPointF(0, GSvgDC::kTextSize * 0.8), QString::fromStdString(text.str()));
+}
+
+void GQtDC::DrawPointMark(double x, double y) {
+  QPointF c;
+  if (!ToDevice(x, y, c)) return;
+  const double side = GSvgDC::kPointMarkSize;
+  m_painter.setPen(QPen(ColourOf(GetPen().GetColor()), 1));
+  m_painter.setBrush(Qt::white);
+  m_painter.drawRect(QRectF(c.x() - side / 2, c.y() - side / 2, side, side));
+}

@@ -1,0 +1,282 @@
+// The desktop application driven as a user drives it: real mouse and key events on the design
+// view and typing into the real dialogs, on the offscreen platform. Commands made with the
+// mouse must give the document `vexa run` gives for the same picks.
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "app/GScriptTarget.h"
+#include "app/GTargetResolver.h"
+#include "host/document/GDocument.h"
+#include "host/document/GLayer.h"
+#include "host/document/GPattern.h"
+#include "io/GDocumentFile.h"
+#include "studio/GStudioForm.h"
+#include "studio/GStudioView.h"
+#include "studio/GStudioWindow.h"
+
+namespace {
+// The document text of the session as a file holds it.
+std::string DocumentText(GStudioWindow& window) {
+  std::string text;
+  const GDocumentFileResult formatted = GDocumentFile::Format(window.Session().Document(), text);
+  return formatted ? text : "format failed: " + formatted.error;
+}
+
+std::string ReadText(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "cannot read " + path.toStdString();
+  return file.readAll().toStdString();
+}
+
+// The document `vexa run` leaves after the script, played on the sample document.
+std::string VexaRun(const QTemporaryDir& dir, const QString& script) {
+  const QString scriptPath = dir.filePath("picks.vxs"), out = dir.filePath("vexa-out.vxd");
+  QFile file(scriptPath);
+  if (!file.open(QIODevice::WriteOnly)) return "cannot write the script";
+  file.write(script.toUtf8());
+  file.close();
+  QProcess vexa;
+  vexa.start(VEXA_PROGRAM, {"run", scriptPath, "--out", out});
+  if (!vexa.waitForFinished(30000) || vexa.exitCode() != 0) {
+    return "vexa run failed: " + vexa.readAllStandardError().toStdString();
+  }
+  return ReadText(out);
+}
+
+// Object ids count up through a process, so two programs number the same document differently:
+// the document with its ids renumbered in the order the objects appear, every reference with
+// them (the integer fields that are no references keep their values).
+nlohmann::json Renumbered(const std::string& text) {
+  static const std::set<std::string> plainNumbers = {"version", "visible",   "placed",       "curveType",
+                                                     "anchor",  "type",      "currentLayer", "baseSize"};
+  nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+  std::map<long long, long long> ids;
+  std::function<void(const nlohmann::json&)> collect = [&](const nlohmann::json& v) {
+    if (v.is_object()) {
+      if (v.contains("id") && v["id"].is_number_integer()) ids.emplace(v["id"].get<long long>(), ids.size() + 1);
+      for (const auto& item : v.items()) collect(item.value());
+    } else if (v.is_array()) {
+      for (const auto& item : v) collect(item);
+    }
+  };
+  collect(document);
+  std::function<void(nlohmann::json&, const std::string&)> rename = [&](nlohmann::json& v, const std::string& key) {
+    if (v.is_object()) {
+      for (auto& item : v.items()) rename(item.value(), item.key());
+    } else if (v.is_array()) {
+      for (auto& item : v) rename(item, key);
+    } else if (v.is_number_integer() && !plainNumbers.count(key)) {
+      if (const auto it = ids.find(v.get<long long>()); it != ids.end()) v = it->second;
+    }
+  };
+  rename(document, std::string());
+  return document;
+}
+
+// Compares two document texts but for the numbering of their ids; on a difference both are
+// written to the build folder.
+bool SameDocument(const std::string& actual, const std::string& expected, const char* name) {
+  if (Renumbered(actual) == Renumbered(expected) && !Renumbered(actual).is_discarded()) return true;
+  for (const auto& [suffix, text] : {std::pair{".actual.vxd", &actual}, std::pair{".expected.vxd", &expected}}) {
+    QFile file(QString(VEXA_STUDIO_OUTPUT) + "/" + name + suffix);
+    if (file.open(QIODevice::WriteOnly)) file.write(text->data(), static_cast<qint64>(text->size()));
+  }
+  return false;
+}
+
+// Calls `answer` with the modal dialog as soon as one is open (the event that opens it blocks).
+void WhenModalOpens(const std::function<void(QWidget*)>& answer) {
+  QTimer::singleShot(0, [answer] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) {
+      WhenModalOpens(answer);
+      return;
+    }
+    answer(modal);
+  });
+}
+}  // namespace
+
+class StudioWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<GStudioWindow> m_window;
+
+  GStudioView& View() { return *m_window->View(); }
+
+  // The widget pixel of a script target ("Sleeve.B", "B", "@local 8,25" as a Local target).
+  QPoint PixelOf(const GScriptTarget& target) {
+    double x = 0, y = 0;
+    std::string error;
+    if (!GTargetResolver::Resolve(target, m_window->Session().Document(), x, y, error)) {
+      qWarning("%s", error.c_str());
+      return QPoint(-1, -1);
+    }
+    return View().ToDevice(x, y).toPoint();
+  }
+  QPoint PixelOf(const std::string& name) { return PixelOf(GScriptTarget{GScriptTarget::Form::Named, name, 0, 0}); }
+
+  void ClickAt(const QPoint& pixel) {
+    QVERIFY2(View().rect().contains(pixel), "the target lies outside the view");
+    QTest::mouseMove(&View(), pixel);
+    QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, pixel);
+  }
+
+ private slots:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+  void init() {
+    m_window = std::make_unique<GStudioWindow>();
+    m_window->resize(1900, 1200);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+  }
+
+  void cleanup() {
+    m_window->Session().Document().SetModifiedFlag(0);  // no unsaved-changes question
+    m_window.reset();
+  }
+
+  // The demo's mirror of the sleeve by clicks on the widget.
+  void MirrorByMouseGivesTheDocumentOfTheScript() {
+    QTemporaryDir dir;
+    const std::string expected = VexaRun(dir,
+                                         "tool mirror\nclick Sleeve.B\nclick B\nclick E\n"
+                                         "click @local 8,25\nsave vexa-out.vxd\n");
+    QVERIFY(m_window->SelectTool("mirror"));
+    ClickAt(PixelOf("Sleeve.B"));
+    QCOMPARE(m_window->Session().Document().GetCurrPattern()->GetName().str(), std::string("Sleeve"));
+    ClickAt(PixelOf("B"));
+    ClickAt(PixelOf("E"));
+    ClickAt(PixelOf(GScriptTarget{GScriptTarget::Form::Local, "", 8, 25}));
+    QCOMPARE(m_window->Session().Document().GetTopLayer()->GetPatterns().size(), size_t(4));
+    const QString saved = dir.filePath("studio-out.vxd");
+    QVERIFY(m_window->SaveTo(saved));
+    QVERIFY(SameDocument(ReadText(saved), expected, "studio-mirror"));
+    QVERIFY(!m_window->Session().Document().IsModified());
+    QCOMPARE(m_window->RecentFiles().value(0), saved);
+  }
+
+  // Dart transfer by ratio: the share typed into the real dialog; a share it refuses keeps
+  // the dialog open with the reason.
+  void DartTransferByRatioAnsweredInTheDialog() {
+    QTemporaryDir dir;
+    const std::string expected = VexaRun(dir,
+                                         "tool dart-transfer-ratio\nsetting AutoPly 0\nsetting AutoCorrectPleat 0\n"
+                                         "click H\nclick G\nclick I\nanswer 0.5\nclick E\nsave vexa-out.vxd\n");
+    m_window->Session().SetSetting("AutoPly", 0);
+    m_window->Session().SetSetting("AutoCorrectPleat", 0);
+    QVERIFY(m_window->SelectTool("dart-transfer-ratio"));
+    ClickAt(PixelOf("H"));
+    ClickAt(PixelOf("G"));
+    ClickAt(PixelOf("I"));
+    QString refusal;
+    bool answered = false;
+    WhenModalOpens([&](QWidget* dialog) {
+      auto* field = dialog->findChild<QLineEdit*>("field0");
+      auto* ok = dialog->findChild<QPushButton*>(GStudioForm::kOkName);
+      if (!field || !ok) {
+        dialog->close();
+        return;
+      }
+      field->clear();
+      QTest::keyClicks(field, "1.5");
+      QTest::mouseClick(ok, Qt::LeftButton);
+      refusal = dialog->findChild<QLabel*>(GStudioForm::kReasonName)->text();
+      field->clear();
+      QTest::keyClicks(field, "0.5");
+      QTest::mouseClick(ok, Qt::LeftButton);
+      answered = true;
+    });
+    ClickAt(PixelOf("E"));
+    QVERIFY(answered);
+    QVERIFY2(!refusal.isEmpty(), "a share above 1 must be refused with its reason");
+    const QString saved = dir.filePath("studio-out.vxd");
+    QVERIFY(m_window->SaveTo(saved));
+    QVERIFY(SameDocument(ReadText(saved), expected, "studio-dart-ratio"));
+  }
+
+  // A file that does not load: the loader's message is shown and the document stays.
+  void BadFileShowsTheErrorAndKeepsTheDocument() {
+    QTemporaryDir dir;
+    const QString bad = dir.filePath("bad.vxd");
+    QFile file(bad);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\"format\": \"not a pattern\"");
+    file.close();
+    GDocument scratch;
+    const GDocumentFileResult refused = GDocumentFile::Load(bad.toStdString(), scratch);
+    QVERIFY(!refused.ok);
+
+    const std::string before = DocumentText(*m_window);
+    QString shown;
+    WhenModalOpens([&](QWidget* dialog) {
+      if (auto* box = qobject_cast<QMessageBox*>(dialog)) shown = box->text();
+      dialog->close();
+    });
+    QVERIFY(!m_window->Open(bad));
+    QCOMPARE(shown.toStdString(), refused.error);
+    QCOMPARE(DocumentText(*m_window), before);
+    QVERIFY(m_window->DocumentPath().isEmpty());
+    QVERIFY(m_window->RecentFiles().isEmpty() || m_window->RecentFiles().value(0) != bad);
+  }
+
+  // Ctrl+Z after a command restores the document, Ctrl+Shift+Z brings the command back.
+  void UndoAfterACommandRestoresTheDocument() {
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    const std::string before = DocumentText(*m_window);
+    QAction* mirrorCopy = nullptr;
+    for (QAction* action : m_window->findChildren<QAction*>()) {
+      if (action->text() == "&Mirror copy") mirrorCopy = action;
+    }
+    QVERIFY(mirrorCopy);
+    mirrorCopy->trigger();
+    const std::string after = DocumentText(*m_window);
+    QVERIFY(after != before);
+    QVERIFY(m_window->Session().Document().IsModified());
+    QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(DocumentText(*m_window), before);
+    QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(DocumentText(*m_window), after);
+  }
+
+  // A screenshot of the window shows the pieces: the outline's colour along a piece's edge.
+  void ScreenshotShowsThePieces() {
+    const QString path = QString(VEXA_STUDIO_OUTPUT) + "/studio-window.png";
+    QVERIFY(m_window->grab().save(path));
+    QImage shot(path);
+    QVERIFY(!shot.isNull());
+    const QPoint viewOrigin = View().mapTo(m_window.get(), QPoint(0, 0));
+    // Midpoints of straight outline edges of each sample piece.
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"Bodice.A", "Bodice.B"}, {"Skirt.A", "Skirt.B"}, {"Sleeve.A", "Sleeve.F"}}) {
+      const QPoint mid = (PixelOf(from) + PixelOf(to)) / 2 + viewOrigin;
+      bool dark = false;
+      for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) dark = dark || qGray(shot.pixel(mid + QPoint(dx, dy))) < 128;
+      }
+      QVERIFY2(dark, (from + "-" + to + " is not drawn").c_str());
+    }
+    // Inside the sleeve, between its outline and its grain line, nothing is drawn.
+    const QPoint inside = (PixelOf("Sleeve.A") + PixelOf("Sleeve.E")) / 2 + viewOrigin;
+    QCOMPARE(qGray(shot.pixel(inside)), 255);
+  }
+};
+
+QTEST_MAIN(StudioWindowTest)
+#include "StudioWindowTest.moc"
