@@ -108,7 +108,7 @@ void GStudioWindow::BuildMenus() {
   });
 
   QMenu* view = menuBar()->addMenu("&View");
-  view->addAction("&Fit all", QKeySequence(Qt::Key_F), this, [this] { m_view->FitAll(); });
+  view->addAction("&Fit all", QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { m_view->FitAll(); });
   view->addAction("Zoom &in", QKeySequence::ZoomIn, this,
                   [this] { m_view->ZoomAbout(m_view->rect().center(), GStudioView::kWheelStep); });
   view->addAction("Zoom &out", QKeySequence::ZoomOut, this,
@@ -138,7 +138,6 @@ void GStudioWindow::BuildToolActions(QMenu* pieceMenu) {
     Refresh();
   });
   m_noTool->setCheckable(true);
-  m_noTool->setShortcut(Qt::Key_Escape);
   m_toolGroup->addAction(m_noTool);
   for (const std::string& subsystem : SubsystemOrder()) {
     QMenu* menu = nullptr;
