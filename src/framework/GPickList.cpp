@@ -47,6 +47,13 @@ void GPickList::ReplaceCursor(GObject* object) {
   m_cursor.reset();
 }
 
+void GPickList::DropCursor() {
+  const int at = CursorIndex();
+  if (at < 0) return;
+  m_entries.erase(m_entries.begin() + at);
+  m_cursor.reset();
+}
+
 void GPickList::FreezeCursor() {
   const int at = CursorIndex();
   if (at < 0) return;

@@ -40,6 +40,14 @@ class GPickList {
     m_entries.push_back(entry);
     return entry;
   }
+  // A temporary the tool made, owned as AddOwned does, inserted right before the cursor entry.
+  template <class T>
+  T* InsertOwnedBeforeCursor(std::unique_ptr<T> owned) {
+    T* entry = owned.get();
+    m_owned.push_back(std::move(owned));
+    InsertBeforeCursor(entry);
+    return entry;
+  }
 
   // The cursor point at (x, y) in the piece's coordinates, appended as an entry (a cursor the
   // list held before is dropped first).
@@ -57,6 +65,8 @@ class GPickList {
   // The cursor's entry becomes the borrowed object and the cursor goes (a path closing on its
   // first point).
   void ReplaceCursor(GObject* object);
+  // The cursor's entry goes, and the cursor with it (a line finished at its last pick).
+  void DropCursor();
   // The cursor's entry becomes an owned point where the cursor stands, and the cursor goes, so
   // that a later stage can add a cursor of its own after the entries of this one.
   void FreezeCursor();

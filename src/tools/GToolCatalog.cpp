@@ -3,6 +3,7 @@
 #include "framework/GToolRegistry.h"
 #include "tools/annotate/GToolOutSew.h"
 #include "tools/annotate/GToolSiLiuLine.h"
+#include "tools/dart/GToolFullPleate.h"
 #include "tools/dart/GToolMutiTransPleate.h"
 #include "tools/dart/GToolTransPattern.h"
 #include "tools/dart/GToolTransPleate.h"
@@ -41,6 +42,8 @@ void GToolCatalog::RegisterAll() {
       "dart-transfer-ratio", "move a share of a dart to another point of the outline, into a new piece", "dart");
   GToolRegistry::Register<GToolMutiTransPleate>(
       "dart-transfer-multi", "spread a share of a dart over several points of the outline, into a new piece", "dart");
+  GToolRegistry::Register<GToolFullPleate>(
+      "full-pleat", "a dart of the piece between two lines drawn point by point from one apex, open or closed", "dart");
   GToolRegistry::Register<GToolSiLiuLine>("grain-line", "drag or align the grain line of a piece; piece information",
                                           "annotate");
   GToolRegistry::Register<GToolDelete>("delete", "delete an object and everything built on it", "piece");

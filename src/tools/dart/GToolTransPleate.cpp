@@ -6,6 +6,7 @@
 #include "geometry/GDerivedPiece.h"
 #include "geometry/GImageMap.h"
 #include "geometry/GOutlineList.h"
+#include "geometry/GPieceFlags.h"
 #include "host/dialogs/GDialogService.h"
 #include "host/document/GDocument.h"
 #include "host/document/GPattern.h"
@@ -13,7 +14,6 @@
 #include "host/objects/GData.h"
 #include "host/objects/GOutline.h"
 #include "host/objects/GSysSetting.h"
-#include "host/sources/GInnerFlagSource.h"
 #include "host/sources/GOuterLineFlagSource.h"
 #include "host/sources/GOutlineSource.h"
 #include "host/sources/GPleatSource.h"
@@ -124,7 +124,5 @@ void GToolTransPleate::AddDartPleat(GPattern* piece, GPoint* d, GPoint* e, GPoin
     new GOuterLineFlagSource(notch, piece, e, at);  // becomes the flag's source, adopted by AddFlagPoint
     piece->AddFlagPoint(notch);
   }
-  auto* drill = new GComLine();
-  new GInnerFlagSource(drill, e);
-  piece->AddFlagPoint(drill);
+  AddInnerMark(piece, e);
 }
