@@ -26,8 +26,8 @@ bool GPickTool::TrackCursor(const GPoint& gpt, long kinds) {
   return true;
 }
 
-void GPickTool::MoveCursorTo(const GPoint& local) {
-  GPoint& cursor = m_picks.Cursor();
+void GPickTool::MoveCursorTo(GPickList& list, const GPoint& local) {
+  GPoint& cursor = list.Cursor();
   cursor.x = local.x;
   cursor.y = local.y;
   Refresh(0);

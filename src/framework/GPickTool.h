@@ -28,7 +28,9 @@ class GPickTool : public GPatBaseTool {
   // (nothing moved) without a current piece or a cursor.
   bool TrackCursor(const GPoint& gpt, long kinds);
   // Moves the cursor point to the local position and repaints the feedback.
-  void MoveCursorTo(const GPoint& local);
+  void MoveCursorTo(const GPoint& local) { MoveCursorTo(m_picks, local); }
+  // The same for the cursor point of another list of the tool (a second line being drawn).
+  void MoveCursorTo(GPickList& list, const GPoint& local);
   // Empties the list, freeing the temporaries; the view's highlight, which may name one of
   // them, goes first.
   void ReleasePicks();

@@ -57,7 +57,7 @@ void GToolFullPleate::OnLButtonDown(UINT, CPoint, GPoint gpt) {
   }
   // A click on empty space: a free position of the line, off the pointer by (1, 1).
   line.InsertOwnedBeforeCursor(std::make_unique<GPoint>(local.x + 1.0, local.y + 1.0));
-  MoveCursorTo(local);
+  MoveCursorTo(line, local);
 }
 
 void GToolFullPleate::ContinueLine(GPickList& line, GPoint* hit, const GPoint& local) {
@@ -67,7 +67,7 @@ void GToolFullPleate::ContinueLine(GPickList& line, GPoint* hit, const GPoint& l
   const bool closesDart = second && hit == m_picks.GetAt(m_picks.GetSize() - 1);
   if (!closesDart && !IsOnOutline(*hit)) {
     line.InsertBeforeCursor(hit);
-    MoveCursorTo(local);
+    MoveCursorTo(line, local);
     return;
   }
   line.ReplaceCursor(hit);
@@ -103,7 +103,7 @@ void GToolFullPleate::OnMouseMove(UINT, CPoint, GPoint gpt) {
   if (!piece) return;
   const GPoint local = ToPieceLocal(gpt);
   SetCursor(PiecePartCode(piece, ViewGDC(), gpt, local, GKind::Point, kPartKinds));
-  if (ActiveLine().HasCursor()) MoveCursorTo(local);
+  if (ActiveLine().HasCursor()) MoveCursorTo(ActiveLine(), local);
 }
 
 // Each line drawn as the curve it will become, the cursor point included.
