@@ -11,7 +11,7 @@ SCALES = (1, 2, 10, 100)
 POINTS = (500, 2000, 8000)
 # Benchmarks in the order of the tables.
 ORDER = ("AutoCreateAll", "InitProcessCreateAll", "FirstDragMove", "ProcessCreateAllAfterPointMove",
-         "FindObjectOnLargestPiece", "MirrorMouseMove", "MirrorCommand", "DartTransferCommand", "SpreadCommand",
+         "FindObjectOnLargestPiece", "ViewPaint", "ViewPaintAtDefaultZoom", "MirrorMouseMove", "MirrorCommand", "DartTransferCommand", "SpreadCommand",
          "UndoSnapshotStore", "UndoSnapshotLoad", "FileSave", "FileLoad", "FileLoadVersion1", "FileLoadVersion2",
          "CreateMark", "SeamCutLine",
          "GradingDoubleClick", "SeamDoubleClick")

@@ -32,12 +32,23 @@ Qt::BrushStyle HatchStyle(int hatch) {
 }
 
 bool IsFinite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
+// How far a stroke, an arrow head, a point mark or a text may reach beyond its points.
+constexpr double kReach = 2 * GSvgDC::kArrowLength + 200;
 }  // namespace
 
 GQtDC::GQtDC(QPainter& painter) : m_painter(painter) {
   m_painter.setRenderHint(QPainter::Antialiasing, true);
   m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+  const QRect window = m_painter.window();
+  m_area = QRectF(window).adjusted(-kReach, -kReach, kReach, kReach);
+  m_textFont = m_painter.font();
+  m_textFont.setPixelSize(static_cast<int>(GSvgDC::kTextSize));
+  m_iconFont = m_painter.font();
+  m_iconFont.setPixelSize(8);
 }
+
+bool GQtDC::Reaches(const QRectF& box) const { return box.intersects(m_area) || m_area.contains(box.topLeft()); }
 
 bool GQtDC::ToDevice(double x, double y, QPointF& device) const {
   LocalToGlobal(x, y);
@@ -61,9 +72,15 @@ bool GQtDC::ToDevice(const double* xs, const double* ys, int n, int min, QPolygo
 QPen GQtDC::StrokePen(int penStyle) const {
   const CPen& pen = GetPen();
   QPen stroke(ColourOf(pen.GetColor()));
-  stroke.setWidthF(pen.GetWidth() > 0 ? pen.GetWidth() : 1.0);
-  stroke.setJoinStyle(Qt::RoundJoin);
-  stroke.setCapStyle(Qt::RoundCap);
+  const double width = pen.GetWidth() > 0 ? pen.GetWidth() : 1.0;
+  stroke.setWidthF(width);
+  // Device pixels without a painter transform: a cosmetic pen draws the same, on Qt's fast path.
+  stroke.setCosmetic(true);
+  // Round joins and caps show only on wider pens, and cost a stroker pass on every line.
+  if (width > 1.5) {
+    stroke.setJoinStyle(Qt::RoundJoin);
+    stroke.setCapStyle(Qt::RoundCap);
+  }
   const QList<qreal> dashes = DashPattern(penStyle < 0 ? pen.GetStyle() : penStyle);
   if (!dashes.isEmpty()) stroke.setDashPattern(dashes);
   return stroke;
@@ -96,7 +113,7 @@ void GQtDC::DrawArrowHead(const QPointF& from, const QPointF& tip) {
 
 void GQtDC::DrawLine(double x1, double y1, double x2, double y2, int startStyle, int style) {
   QPointF a, b;
-  if (!ToDevice(x1, y1, a) || !ToDevice(x2, y2, b)) return;
+  if (!ToDevice(x1, y1, a) || !ToDevice(x2, y2, b) || !Reaches(QRectF(a, b).normalized())) return;
   m_painter.setPen(StrokePen(LinePenStyle(startStyle, style)));
   m_painter.drawLine(a, b);
   if (startStyle == kLineArrow) DrawArrowHead(b, a);
@@ -105,7 +122,7 @@ void GQtDC::DrawLine(double x1, double y1, double x2, double y2, int startStyle,
 
 void GQtDC::DrawPolyline(const double* xs, const double* ys, int n) {
   QPolygonF points;
-  if (!ToDevice(xs, ys, n, 2, points)) return;
+  if (!ToDevice(xs, ys, n, 2, points) || !Reaches(points.boundingRect())) return;
   m_painter.setPen(StrokePen());
   m_painter.setBrush(Qt::NoBrush);
   m_painter.drawPolyline(points);
@@ -113,7 +130,7 @@ void GQtDC::DrawPolyline(const double* xs, const double* ys, int n) {
 
 void GQtDC::DrawPolygon(const double* xs, const double* ys, int n) {
   QPolygonF points;
-  if (!ToDevice(xs, ys, n, 2, points)) return;
+  if (!ToDevice(xs, ys, n, 2, points) || !Reaches(points.boundingRect())) return;
   m_painter.setPen(StrokePen());
   m_painter.setBrush(Qt::NoBrush);
   m_painter.drawPolygon(points);
@@ -121,7 +138,7 @@ void GQtDC::DrawPolygon(const double* xs, const double* ys, int n) {
 
 void GQtDC::FillPolygon(const double* xs, const double* ys, int n) {
   QPolygonF points;
-  if (!ToDevice(xs, ys, n, 3, points)) return;
+  if (!ToDevice(xs, ys, n, 3, points) || !Reaches(points.boundingRect())) return;
   m_painter.setPen(StrokePen());
   m_painter.setBrush(FillBrush());
   m_painter.drawPolygon(points);
@@ -130,7 +147,9 @@ void GQtDC::FillPolygon(const double* xs, const double* ys, int n) {
 void GQtDC::DrawCircle(double x, double y, double radius) {
   QPointF centre;
   const double r = LToDLen(std::abs(radius));
-  if (!ToDevice(x, y, centre) || !std::isfinite(r)) return;
+  if (!ToDevice(x, y, centre) || !std::isfinite(r) || !Reaches(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r))) {
+    return;
+  }
   m_painter.setPen(StrokePen());
   m_painter.setBrush(FillBrush());
   m_painter.drawEllipse(centre, r, r);
@@ -138,24 +157,20 @@ void GQtDC::DrawCircle(double x, double y, double radius) {
 
 void GQtDC::DrawIcon(double x, double y, UINT iconId) {
   QPointF c;
-  if (!ToDevice(x, y, c)) return;
+  if (!ToDevice(x, y, c) || !m_area.contains(c)) return;
   // An icon: cross hairs and its resource id, as in the drawings.
   const QColor colour(0xb0, 0x00, 0xb0);
   m_painter.setPen(QPen(colour, 1));
   m_painter.drawLine(c + QPointF(-8, 0), c + QPointF(8, 0));
   m_painter.drawLine(c + QPointF(0, -8), c + QPointF(0, 8));
-  QFont font = m_painter.font();
-  font.setPixelSize(8);
-  m_painter.setFont(font);
+  m_painter.setFont(m_iconFont);
   m_painter.drawText(c + QPointF(6, 16), QString::number(iconId));
 }
 
 void GQtDC::DrawText(double x, double y, const CString& text) {
   QPointF anchor;
-  if (!ToDevice(x, y, anchor)) return;
-  QFont font = m_painter.font();
-  font.setPixelSize(static_cast<int>(GSvgDC::kTextSize));
-  m_painter.setFont(font);
+  if (!ToDevice(x, y, anchor) || !m_area.contains(anchor)) return;
+  m_painter.setFont(m_textFont);
   m_painter.setPen(ColourOf(GetPen().GetColor()));
   // The anchor is the top left corner of the text, as a window's text output has it.
   m_painter.drawText(anchor + QPointF(0, GSvgDC::kTextSize * 0.8), QString::fromStdString(text.str()));
@@ -163,7 +178,7 @@ void GQtDC::DrawText(double x, double y, const CString& text) {
 
 void GQtDC::DrawPointMark(double x, double y) {
   QPointF c;
-  if (!ToDevice(x, y, c)) return;
+  if (!ToDevice(x, y, c) || !m_area.contains(c)) return;
   const double side = GSvgDC::kPointMarkSize;
   m_painter.setPen(QPen(ColourOf(GetPen().GetColor()), 1));
   m_painter.setBrush(Qt::white);

@@ -1,7 +1,9 @@
 // The drawing backend of the desktop view: every primitive painted antialiased on a QPainter,
 // placed by the view transform of the GDC and the frame attached at the call, drawn as the SVG
 // backend draws it (pens with their colour, width and dashes, solid fills translucent, hatch
-// brushes, point marks, texts and icons of a fixed device size, arrow heads).
+// brushes, point marks, texts and icons of a fixed device size, arrow heads). Primitives that
+// lie wholly outside the painted area are skipped, so that a view zoomed into a large document
+// paints only what it shows.
 #pragma once
 #include <QPainter>
 #include <QPointF>
@@ -32,6 +34,11 @@ class GQtDC : public GDC {
   QPen StrokePen(int penStyle = -1) const;
   QBrush FillBrush() const;
   void DrawArrowHead(const QPointF& from, const QPointF& tip);
+  // False when a shape within this device box, with its stroke, would not reach the painted area.
+  bool Reaches(const QRectF& box) const;
 
   QPainter& m_painter;
+  QRectF m_area;  // what the painter paints, grown by a margin for strokes and arrow heads
+  QFont m_textFont;
+  QFont m_iconFont;
 };

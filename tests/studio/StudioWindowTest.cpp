@@ -2,6 +2,7 @@
 // view and typing into the real dialogs, on the offscreen platform. Commands made with the
 // mouse must give the document `vexa run` gives for the same picks.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -150,6 +151,21 @@ class StudioWindowTest : public QObject {
   void cleanup() {
     m_window->Session().Document().SetModifiedFlag(0);  // no unsaved-changes question
     m_window.reset();
+  }
+
+  // From nothing to the sample document painted in a shown window.
+  void StartsInUnderASecond() {
+    m_window.reset();
+    QElapsedTimer clock;
+    clock.start();
+    m_window = std::make_unique<GStudioWindow>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->grab();  // one complete paint
+    const qint64 elapsed = clock.elapsed();
+    qInfo("start-up on the sample document: %lld ms", elapsed);
+    QVERIFY2(elapsed < 1000, "start-up took a second or more");
+    QCOMPARE(m_window->Session().Document().GetTopLayer()->GetPatterns().size(), size_t(3));
   }
 
   // The demo's mirror of the sleeve by clicks on the widget.
