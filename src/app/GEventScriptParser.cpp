@@ -40,6 +40,7 @@ const std::map<std::string, CommandForm>& Commands() {
   static const std::map<std::string, CommandForm> commands = {
       {"move-point", {C::MovePoint, 2, "a point and its new place x,y"}},
       {"set-value", {C::SetValue, 2, "a value and a number or formula"}},
+      {"annotate-value", {C::AnnotateValue, 2, "a value and the place x,y of its text"}},
       {"move-piece", {C::MovePiece, 2, "a piece and a displacement dx,dy"}},
       {"rotate-piece", {C::RotatePiece, 2, "a piece and an angle in degrees"}},
       {"copy", {C::Copy, 0, ""}},
@@ -262,7 +263,8 @@ bool GEventScriptParser::ParseCommand(const Tokens& tokens, GScriptEvent& event,
       event.target.form = GScriptTarget::Form::Named;
       event.target.name = event.subject;
       [[fallthrough]];
-    case GScriptCommand::MovePiece: ok = ok && ParseCoordinates(argument, event.number, event.number2); break;
+    case GScriptCommand::MovePiece:
+    case GScriptCommand::AnnotateValue: ok = ok && ParseCoordinates(argument, event.number, event.number2); break;
     case GScriptCommand::RotatePiece: ok = ok && ParseNumber(argument, event.number); break;
     case GScriptCommand::SetValue:
       event.text = argument;

@@ -9,6 +9,7 @@
 #include "host/document/GPattern.h"
 #include "host/document/GPatternGroup.h"
 #include "host/objects/GData.h"
+#include "host/objects/GFormula.h"
 #include "host/objects/GPoint.h"
 #include "host/objects/GSource.h"
 #include "tools/piece/PToolPatternCut.h"
@@ -42,6 +43,7 @@ bool GHostCommands::Run(GHostSession& session, const GScriptEvent& event, std::s
   switch (event.command) {
     case GScriptCommand::MovePoint: return MovePoint(session, event, error);
     case GScriptCommand::SetValue: return SetValue(session, event, error);
+    case GScriptCommand::AnnotateValue: return AnnotateValue(session, event, error);
     case GScriptCommand::MovePiece: return MovePiece(session, event, error);
     case GScriptCommand::RotatePiece: return RotatePiece(session, event, error);
     case GScriptCommand::Copy: return session.Copy(error);
@@ -70,15 +72,9 @@ bool GHostCommands::MovePoint(GHostSession& session, const GScriptEvent& event, 
       [&](std::string& message) {
         double x = event.number, y = event.number2;
         piece->GToL(nullptr, x, y);
-        GSource* record = point->GetSource();
-        if (!record) {
-          point->x = x;
-          point->y = y;
-          return true;
-        }
-        if (record->MoveBy(x - point->x, y - point->y)) return true;
+        if (point->DragBy(x - point->x, y - point->y)) return true;
         message = "point " + Quote(event.target.name) + " is placed by its derivation record (kind " +
-                  std::to_string(record->GetKind()) + "): move the points it is derived from";
+                  std::to_string(point->GetSource()->GetKind()) + "): move the points it is derived from";
         return false;
       },
       error);
@@ -133,6 +129,43 @@ bool GHostCommands::SetValueText(GHostSession& session, GData& value, const std:
         value.SetData(before);
         document.AutoCreateAll();
         return false;
+      },
+      error);
+}
+
+namespace {
+// The stretch a value measures: from the first parent to the point of a record that reads it.
+bool MeasuredStretch(const GLayer& layer, const GData* value, GPoint*& from, GPoint*& to) {
+  for (GSource* record : layer.GetSources()) {
+    bool reads = false;
+    for (int i = 0; i < record->GetDataCount(); ++i) reads = reads || record->GetAtData(i) == value;
+    GObject* result = record->GetObject();
+    GObject* first = record->GetSrcCount() > 0 ? record->GetAtSrc(0) : nullptr;
+    if (!reads || !result || !first || !result->Is<GPoint>() || !first->Is<GPoint>()) continue;
+    from = static_cast<GPoint*>(first);
+    to = static_cast<GPoint*>(result);
+    return true;
+  }
+  return false;
+}
+}  // namespace
+
+// A formula annotation of the value in the layer that holds it, its text at the global place,
+// with a dimension line over the stretch the value measures when a point's record reads it.
+bool GHostCommands::AnnotateValue(GHostSession& session, const GScriptEvent& event, std::string& error) {
+  GDocument& document = session.Document();
+  GData* value = FindValue(document, event.subject, error);
+  if (!value) return false;
+  GLayer* layer = value->GetOwnerLayer() ? value->GetOwnerLayer() : document.GetTopLayer();
+  return session.Edit(
+      [&](std::string&) {
+        double x = event.number, y = event.number2;
+        layer->GToL(nullptr, x, y);
+        auto* formula = new GFormula(value, x, y);
+        GPoint *from = nullptr, *to = nullptr;
+        if (MeasuredStretch(*layer, value, from, to)) formula->SetDimensionLine(from->x, from->y, to->x, to->y);
+        layer->AddObject(formula);
+        return true;
       },
       error);
 }

@@ -33,6 +33,7 @@ class GHostCommands {
  private:
   static bool MovePoint(GHostSession& session, const GScriptEvent& event, std::string& error);
   static bool SetValue(GHostSession& session, const GScriptEvent& event, std::string& error);
+  static bool AnnotateValue(GHostSession& session, const GScriptEvent& event, std::string& error);
   static bool MovePiece(GHostSession& session, const GScriptEvent& event, std::string& error);
   static bool RotatePiece(GHostSession& session, const GScriptEvent& event, std::string& error);
   static bool NewGroup(GHostSession& session, const GScriptEvent& event, std::string& error);

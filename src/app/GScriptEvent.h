@@ -41,6 +41,7 @@ enum class GScriptExpectation {
 enum class GScriptCommand {
   MovePoint,    // target: the point; number, number2: its new global place
   SetValue,     // subject: the value ("name", "name[K]", "piece.name"); text: number or formula
+  AnnotateValue,  // subject: the value; number, number2: the global place of its formula's text
   MovePiece,    // subject: the piece; number, number2: the displacement
   RotatePiece,  // subject: the piece; number: degrees, counter-clockwise
   Copy,

@@ -32,6 +32,7 @@ class GJsonFieldReader : public GFieldExchange {
   void ComputedNumber(const char* key, double& value, bool computed) override;
   void ComputedNumbers(const char* key, std::vector<double>& values, bool computed) override;
   bool KeepsDerived() const override { return false; }
+  bool Holds(const char* key) override { return m_object.contains(key); }
 
   // Refuses a member that no field read and that is not among the `reserved` ones.
   void CheckAllRead(std::initializer_list<const char*> reserved) const;

@@ -30,6 +30,8 @@ class GJsonVersion1Exchange : public GFieldExchange {
   void ComputedNumber(const char* key, double& value, bool) override { Number(key, value); }
   void ComputedNumbers(const char* key, std::vector<double>& values, bool) override { Numbers(key, values); }
   bool KeepsDerived() const override { return true; }
+  // Version 1 has none of the fields added since.
+  bool Holds(const char*) override { return false; }
 
  private:
   std::string Key(const char* key) const { return m_prefix + key; }

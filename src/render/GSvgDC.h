@@ -10,7 +10,7 @@
 
 class GSvgDC : public GDC {
  public:
-  static constexpr double kTextSize = 10.0;      // device pixels
+  static constexpr double kTextSize = GDC::kTextPixels;  // device pixels
   static constexpr double kPointMarkSize = 5.0;  // side of the square mark
   static constexpr double kArrowLength = 10.0;
   // Solid fills are translucent so that what lies below stays visible.

@@ -1,6 +1,8 @@
 #include "tools/GToolCatalog.h"
 
 #include "framework/GToolRegistry.h"
+#include "tools/annotate/DToolFormulaEdit.h"
+#include "tools/annotate/DToolPicker.h"
 #include "tools/annotate/GToolOutSew.h"
 #include "tools/annotate/GToolSiLiuLine.h"
 #include "tools/dart/GToolFullPleate.h"
@@ -47,6 +49,12 @@ void GToolCatalog::RegisterAll() {
   GToolRegistry::Register<GToolSiLiuLine>("grain-line", "drag or align the grain line of a piece; piece information",
                                           "annotate");
   GToolRegistry::Register<GToolDelete>("delete", "delete an object and everything built on it", "piece");
+  GToolRegistry::Register<DToolPicker>(
+      "picker", "select objects; Shift-drag a point and everything built on it follows; edit a value's formula",
+      "annotate");
+  GToolRegistry::Register<DToolFormulaEdit>(
+      "formula-edit", "drag and restyle formula annotations, show or hide a point's, edit a value's formula",
+      "annotate");
   GToolRegistry::Register<PToolPatternCut>("cut", "a new piece along a closed path of points and curves", "piece");
   GToolRegistry::Register<GToolDigPattern>(
       "dig-out", "a new piece of one outline stretch and another carried onto its ends by a similarity", "piece");

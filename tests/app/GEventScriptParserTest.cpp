@@ -171,9 +171,9 @@ TEST(EventScriptParserTest, ErrorsNameTheLine) {
       {"expect colour red", "bad.vxs:1: unknown expectation \"colour\" (pieces, piece, current, point)"},
       {"expect point A", "bad.vxs:1: \"expect point\" needs a target and its position x,y"},
       {"expect point A 1,2 3", "bad.vxs:1: \"expect point\" needs a target and its position x,y"},
-      {"command", "bad.vxs:1: \"command\" needs a command (copy, copy-piece, mirror-copy, move-piece, move-point, new-group, paste, "
+      {"command", "bad.vxs:1: \"command\" needs a command (annotate-value, copy, copy-piece, mirror-copy, move-piece, move-point, new-group, paste, "
                   "rotate-piece, select-group, set-value)"},
-      {"command fly", "bad.vxs:1: unknown command \"fly\" (copy, copy-piece, mirror-copy, move-piece, move-point, new-group, paste, "
+      {"command fly", "bad.vxs:1: unknown command \"fly\" (annotate-value, copy, copy-piece, mirror-copy, move-piece, move-point, new-group, paste, "
                       "rotate-piece, select-group, set-value)"},
       {"command move-point A", "bad.vxs:1: \"command move-point\" needs a point and its new place x,y"},
       {"command move-point A 1", "bad.vxs:1: \"command move-point\" needs a point and its new place x,y"},

@@ -262,9 +262,9 @@ TEST_F(RejectTest, BadTreesAreRefusedWithTheirPlace) {
        }},
       {"newer version",
        [&] {
-         valid["version"] = 3;
-         valid["ownersNote"] = "a key of version 3";
-         return std::string("version: version 3 is newer than this program reads (2)");
+         valid["version"] = 4;
+         valid["ownersNote"] = "a key of version 4";
+         return std::string("version: version 4 is newer than this program reads (3)");
        }},
       {"samples left out of an object no record computes",
        [&] {

@@ -148,9 +148,11 @@ void RandomEventSource::QueueSeamPicks(GPattern& piece, const std::vector<GPatte
 }
 
 void RandomEventSource::QueueDrag(GPattern& piece) {
-  m_queued.push_back("press " + PickTarget(piece));
-  for (int moves = 1 + Pick(3); moves > 0; --moves) m_queued.push_back("move " + PickTarget(piece));
-  m_queued.push_back("release " + PickTarget(piece));
+  // Some drags hold Shift throughout (the picker moves points so).
+  const std::string held = std::bernoulli_distribution(0.5)(m_heldRandom) ? " shift" : "";
+  m_queued.push_back("press " + PickTarget(piece) + held);
+  for (int moves = 1 + Pick(3); moves > 0; --moves) m_queued.push_back("move " + PickTarget(piece) + held);
+  m_queued.push_back("release " + PickTarget(piece) + held);
 }
 
 std::string RandomEventSource::Next(GHostSession& session) {

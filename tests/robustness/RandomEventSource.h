@@ -20,7 +20,10 @@ class GPoint;
 
 class RandomEventSource {
  public:
-  RandomEventSource(std::mt19937_64& random, std::string toolName) : m_random(random), m_tool(std::move(toolName)) {}
+  RandomEventSource(std::mt19937_64& random, std::string toolName)
+      : m_random(random), m_tool(std::move(toolName)), m_heldRandom(random) {
+    m_heldRandom.discard(1u << 16);
+  }
   std::string Next(GHostSession& session);
 
  private:
@@ -53,4 +56,7 @@ class RandomEventSource {
   // sequences stay as they were).
   bool m_picksOnTwoPieces = m_tool == "combine";
   std::deque<std::string> m_queued;  // the rest of a run of picks or a drag
+  // Whether a drag holds Shift (the picker moves points so) comes from a stream of its own, a
+  // copy of the seed's stream moved on, so that every other event of a sequence stays as it was.
+  std::mt19937_64 m_heldRandom;
 };

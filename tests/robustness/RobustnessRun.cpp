@@ -15,7 +15,10 @@
 #include "app/GScriptPlayer.h"
 #include "host/document/GPattern.h"
 #include "host/objects/GCurve.h"
+#include "host/objects/GData.h"
+#include "host/objects/GFormula.h"
 #include "host/objects/GPoint.h"
+#include "host/sources/GSourceVertPoint.h"
 #include "io/GDocumentFile.h"
 #include "support/CUndoManage.h"
 
@@ -35,6 +38,17 @@ void BuildSmall(GDocument& doc) {
   GPoint* d = rect.Point("D", 0, 0);
   GCurve* side = rect.Curve("side", {{b, 0}, {m, 6}, {c, 0}});
   GPattern* piece = rect.Outline({a, b, side, c, d});
+  // A point placed by a value, and the value's formula annotation with its text over the point.
+  auto* width = new GData("宽", DATA_LENGTH);
+  width->SetValue(4);
+  piece->AddData(width);
+  auto* e = new GPoint();
+  e->SetName("E");
+  piece->AddPoint(e);
+  piece->AddSource(new GSourceVertPoint(e, a, d, a, width));
+  auto* formula = new GFormula(width, 3.7, 20.3);
+  formula->SetDimensionLine(0, 20, 4, 20);
+  piece->AddObject(formula);
   GPieceBuilder tri(doc, "三角", GCoordinate(40, 0, 10));
   tri.Outline({tri.Point("P", 0, 0), tri.Point("Q", 5, 12), tri.Point("R", 12, 0)});
   doc.AutoCreateAll();

@@ -124,8 +124,17 @@ int GDialogService::MeasureTable(GLayer*, int, int rows) {
   return Show({"measurement table: " + std::to_string(rows) + " rows", nullptr});
 }
 
-int GDialogService::Formular(GLayer*, const CString& identifier) {
-  return Show({"formula: " + identifier.str(), nullptr});
+int GDialogService::Formular(GLayer* layer, GData* value) {
+  if (!value) return IDCANCEL;
+  GData typed(*value);
+  const GDialogRequest request{"formula: " + NameOf(value) + " = " + value->GetData().str(),
+                               [&](const std::string& answer, std::string& reason) {
+                                 return GDialogAnswers::Values(answer, layer, typed, nullptr, false, reason);
+                               }};
+  if (Show(request) != IDOK) return IDCANCEL;
+  if (typed.GetData() == value->GetData() && typed.GetValue() == value->GetValue()) return IDCANCEL;
+  *value = typed;
+  return IDOK;
 }
 
 int GDialogService::XYDataInput(std::vector<std::pair<double, double>>& rows) {

@@ -67,9 +67,11 @@ class GDialogService {
   // The measurement table of the pieces (CMeasureTablePatDlg), attached to the top layer with
   // the grading mode, showing `rows` rows. IDOK or IDCANCEL.
   virtual int MeasureTable(GLayer* top, int markMode, int rows);
-  // The formula dialog (CFormularDialog) over the values of the top layer, opened on one value
-  // name. IDOK when the user changed and confirmed the formulas, else IDCANCEL.
-  virtual int Formular(GLayer* top, const CString& identifier);
+  // The formula dialog (CFormularDialog): shows `value` with its formula and takes a new number
+  // or formula over the names `layer` resolves; a text that does not evaluate is refused with
+  // the parser's reason and the value keeps its formula. IDOK when the value was changed,
+  // IDCANCEL when the dialog was refused or confirmed unchanged. Answers: GDialogAnswers::Values.
+  virtual int Formular(GLayer* layer, GData* value);
   // The table of X and Y increments per step of a chain of points (GxyDataInputDlg), edited in
   // place. IDOK when confirmed, else IDCANCEL (the rows unchanged).
   virtual int XYDataInput(std::vector<std::pair<double, double>>& rows);

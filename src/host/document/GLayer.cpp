@@ -138,14 +138,16 @@ GObject* GLayer::FindObject(GDC* gdc, double x, double y, long kinds, long* part
   const double tolerance = gdc->HitTolerance();
   GObject* best = nullptr;
   long bestKind = 0;
+  long bestParts = 0;
   double bestDistance = 0.0;
-  auto consider = [&](GObject* o, long kind, double distance) {
+  auto consider = [&](GObject* o, long kind, double distance, long parts = 0) {
     if (distance > tolerance) return;
     const bool better = !best || Priority(kind) < Priority(bestKind) ||
                         (Priority(kind) == Priority(bestKind) && distance <= bestDistance);
     if (better) {
       best = o;
       bestKind = kind;
+      bestParts = parts;
       bestDistance = distance;
     }
   };
@@ -153,6 +155,13 @@ GObject* GLayer::FindObject(GDC* gdc, double x, double y, long kinds, long* part
     if (o == exclude || !o->GetVisible()) continue;
     const long kind = KindOf(o);
     if (kind == 0 || !(kinds & kind)) continue;
+    if (kind == GKind::Formula) {
+      // A formula is hit on its drawn parts (text frame, border, dimension line), which it
+      // reports with the kind.
+      const long parts = static_cast<GFormula*>(o)->PartsAt(*gdc, lx, ly);
+      if (parts) consider(o, kind, 0.0, parts);
+      continue;
+    }
     consider(o, kind, o->HitDistance(lx, ly));
   }
   if (kinds & (GKind::Pattern | GKind::PatternAny)) {
@@ -167,7 +176,7 @@ GObject* GLayer::FindObject(GDC* gdc, double x, double y, long kinds, long* part
       consider(p, (kinds & GKind::Pattern) ? GKind::Pattern : GKind::PatternAny, distance);
     }
   }
-  if (part) *part = best ? bestKind : 0;
+  if (part) *part = best ? bestKind | bestParts : 0;
   return best;
 }
 

@@ -58,4 +58,17 @@ void GDC::FillPolygon(const double*, const double*, int) {}
 void GDC::DrawCircle(double, double, double) {}
 void GDC::DrawIcon(double, double, UINT) {}
 void GDC::DrawText(double, double, const CString&) {}
+
+void GDC::TextExtent(const CString& text, double& width, double& height) const {
+  width = 0.0;
+  height = kTextPixels;
+  const std::string& bytes = text.str();
+  for (size_t i = 0; i < bytes.size();) {
+    const unsigned char lead = static_cast<unsigned char>(bytes[i]);
+    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    // Three- and four-byte sequences are the wide scripts (CJK and beyond U+0800).
+    width += kTextPixels * (length >= 3 ? 1.0 : 0.6);
+    i += length;
+  }
+}
 void GDC::DrawPointMark(double, double) {}

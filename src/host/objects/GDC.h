@@ -16,6 +16,8 @@ class GDC {
   // Hit tests accept objects within this many device pixels of the pointer.
   static constexpr double kHitPixels = 4.0;
   static constexpr double kDefaultZoom = 10.0;
+  // The height of drawn text, in device pixels.
+  static constexpr double kTextPixels = 10.0;
 
   GDC() = default;
   explicit GDC(CDC* dc) : m_pDC(dc) {}
@@ -67,6 +69,9 @@ class GDC {
   virtual void DrawCircle(double x, double y, double radius);
   virtual void DrawIcon(double x, double y, UINT iconId);
   virtual void DrawText(double x, double y, const CString& text);
+  // The size of `text` as DrawText shows it, in device pixels. This estimate (wide glyphs one
+  // text height, others 0.6 of it) fits the SVG drawing; a backend with fonts measures them.
+  virtual void TextExtent(const CString& text, double& width, double& height) const;
   // A point marker of fixed device size.
   virtual void DrawPointMark(double x, double y);
 

@@ -45,6 +45,10 @@ class GFieldExchange {
   // Whether the exchange keeps derived data that no record computes (the nest of graded
   // outlines): undo snapshots do, the document file regenerates it on load instead.
   virtual bool KeepsDerived() const = 0;
+  // Whether a field that a later file version added is there to load: false only when a file
+  // of an earlier version is loaded without it, and the field then keeps its default. Fields
+  // added since version 2 are read as `if (fx.Holds("key")) fx.Integer("key", value);`.
+  virtual bool Holds(const char* /*key*/) { return true; }
 
   void Flag(const char* key, int& value) {
     long v = value;

@@ -6,6 +6,7 @@
 #include "host/objects/GDC.h"
 #include "host/objects/GFieldExchange.h"
 #include "host/objects/GMath.h"
+#include "host/objects/GSource.h"
 
 VEXA_IMPLEMENT_CLASS(GPoint, GObject)
 
@@ -16,6 +17,16 @@ BOOL GPoint::PtIsOn(GDC* gdc, double px, double py) const {
 void GPoint::Move(double dx, double dy) {
   x += dx;
   y += dy;
+}
+
+BOOL GPoint::DragBy(double dx, double dy) {
+  GSource* record = GetSource();
+  if (!record) {
+    x += dx;
+    y += dy;
+    return TRUE;
+  }
+  return record->MoveBy(dx, dy);
 }
 
 void GPoint::Rotate(double cx, double cy, double angle) { GMath::Rotate(x, y, x, y, cx, cy, angle); }

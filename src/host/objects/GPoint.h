@@ -14,6 +14,10 @@ class GPoint : public GObject {
   BOOL PtIsOn(GDC* gdc, double px, double py) const;
 
   void Move(double dx, double dy) override;
+  // Moves the point as a drag of it does: a point without a derivation record moves itself, a
+  // point with one moves through the record (a free or slip point keeps its new place relative
+  // to its parents). FALSE, and nothing moves, when the record computes the point.
+  BOOL DragBy(double dx, double dy);
   void Rotate(double cx, double cy, double angle) override;
   void Draw(GDC* gdc) override;
   BOOL PtInRect(double x1, double y1, double x2, double y2) const override;

@@ -3,6 +3,7 @@
 #include "host/dialogs/GDialogService.h"
 #include "host/document/GDesignView.h"
 #include "host/document/GDocument.h"
+#include "host/document/GKinds.h"
 #include "host/document/GLayer.h"
 #include "host/document/GPattern.h"
 #include "host/objects/GCurve.h"
@@ -101,4 +102,19 @@ GLayer* GBaseTool::WorkLayer() const {
   GPattern* piece = m_pDoc->GetCurrPattern();
   if (piece && m_pView && m_pView->GetViewState() == 2) return piece;
   return m_pDoc->GetCurrLayer();
+}
+
+bool GBaseTool::SelectOtherPieceAt(const GPoint& gpt) {
+  if (!m_pDoc || !m_pView || m_pView->GetViewState() != 2) return false;
+  GLayer* top = m_pDoc->GetTopLayer();
+  GPattern* current = m_pDoc->GetCurrPattern();
+  GDC* gdc = m_pView->GetGDC(nullptr);
+  GObject* found = top ? top->FindObject(gdc, gpt.x, gpt.y, GKind::Pattern, nullptr, nullptr) : nullptr;
+  if (!found || !found->Is<GPattern>() || found == current) return false;
+  if (current && current->FindObject(gdc, gpt.x, gpt.y, GKind::Point | GKind::Line | GKind::Curve, nullptr, nullptr)) {
+    return false;
+  }
+  m_pDoc->SetCurrPattern(static_cast<GPattern*>(found), 2);
+  Refresh(1);
+  return true;
 }

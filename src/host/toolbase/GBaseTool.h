@@ -46,6 +46,12 @@ class GBaseTool : public GTool {
   // (view state 2) the current piece's own layer, as a piece is where its points live;
   // otherwise, or with no current piece, the document's current layer. Null without either.
   GLayer* WorkLayer() const;
+  // The click prologue of the layer tools in the piece view: a click on another piece of the
+  // top layer that hits no point, line or curve of the current piece makes that piece current
+  // and repaints; true then (the click is used up).
+  bool SelectOtherPieceAt(const GPoint& gpt);
+  GDocument* GetDocument() const { return m_pDoc; }
+  GDesignView* GetView() const { return m_pView; }
 
   // Cursor icon ids.
   static constexpr UINT kCursorFirstHalf = 8004;

@@ -47,7 +47,8 @@ TEST(ScriptedDialogsTest, ConfirmDialogsAndTheIncrementsTable) {
   dialogs.Queue("ok");
   dialogs.Queue("cancel");
   EXPECT_EQ(dialogs.MutiShunt(nullptr), IDOK);
-  EXPECT_EQ(dialogs.Formular(nullptr, "长度"), IDCANCEL);
+  GData length("长度", DATA_LENGTH);
+  EXPECT_EQ(dialogs.Formular(nullptr, &length), IDCANCEL);
   GScriptedDialogs batch(true);
   EXPECT_EQ(batch.MeasureTable(nullptr, 1, 3), IDOK);
   EXPECT_EQ(batch.GetUnexpected().size(), 1u);
@@ -131,6 +132,8 @@ TEST(ScriptedDialogsTest, BatchDialogsConfirmWithTheInitialValues) {
   SewInfoSut result;
   EXPECT_EQ(batch.LineSew(nullptr, &current, 1, result), IDOK);
   EXPECT_EQ(result.GetOption(), 1);
-  EXPECT_EQ(batch.Formular(nullptr, "长度"), IDOK);
+  // Confirmed unchanged: nothing to apply.
+  GData length("长度", DATA_LENGTH);
+  EXPECT_EQ(batch.Formular(nullptr, &length), IDCANCEL);
 }
 }  // namespace

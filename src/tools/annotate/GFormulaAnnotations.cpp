@@ -1,0 +1,45 @@
+#include "tools/annotate/GFormulaAnnotations.h"
+
+#include "host/dialogs/GDialogService.h"
+#include "host/document/GDesignView.h"
+#include "host/document/GDocument.h"
+#include "host/document/GLayer.h"
+#include "host/objects/GData.h"
+#include "host/objects/GFormula.h"
+#include "host/objects/GSource.h"
+#include "host/toolbase/GBaseTool.h"
+
+std::vector<GFormula*> GFormulaAnnotations::Of(const GLayer& layer, const GObject* point) {
+  std::vector<GFormula*> formulas;
+  const GSource* record = point ? point->GetSource() : nullptr;
+  if (!record) return formulas;
+  for (int i = 0; i < record->GetDataCount(); ++i) {
+    const GData* value = record->GetAtData(i);
+    if (!value) continue;
+    for (GObject* object : layer.GetObjects()) {
+      if (!object->Is<GFormula>()) continue;
+      auto* formula = static_cast<GFormula*>(object);
+      if (formula->GetFormulaData() == value) formulas.push_back(formula);
+    }
+  }
+  return formulas;
+}
+
+bool GFormulaAnnotations::EditValueUnder(GBaseTool& tool, const std::vector<GFormula*>& formulas,
+                                         const GPoint& local) {
+  GDC* gdc = tool.GetView()->GetGDC(nullptr);
+  // The value's names resolve on the work layer: the piece's values, then the document's.
+  GLayer* layer = tool.WorkLayer();
+  for (GFormula* formula : formulas) {
+    GData* value = formula->GetFormulaData();
+    if (!value || !formula->PtIsInText(*gdc, local.x, local.y)) continue;
+    if (GetDialogService().Formular(layer, value) != IDOK) continue;
+    tool.GetDocument()->SetModifiedFlag(1);
+    tool.AutoCreateAll();
+    tool.AutoUndoSave();
+    tool.Refresh(1);
+    GLayer::MsgObjectChanged();
+    return true;
+  }
+  return false;
+}
