@@ -33,9 +33,19 @@ bool GFormulaAnnotations::EditValueUnder(GBaseTool& tool, const std::vector<GFor
   for (GFormula* formula : formulas) {
     GData* value = formula->GetFormulaData();
     if (!value || !formula->PtIsInText(*gdc, local.x, local.y)) continue;
+    const GData before(*value);
     if (GetDialogService().Formular(layer, value) != IDOK) continue;
-    tool.GetDocument()->SetModifiedFlag(1);
     tool.AutoCreateAll();
+    if (value->HasError()) {
+      // A formula that reads itself through other values evaluates only with the whole
+      // document: the old formula comes back and the user is told why.
+      const CString reason = value->GetError();
+      *value = before;
+      tool.AutoCreateAll();
+      tool.GetView()->MessageBox(value->GetName() + CString(": ") + reason, "公式", MB_OK);
+      return false;
+    }
+    tool.GetDocument()->SetModifiedFlag(1);
     tool.AutoUndoSave();
     tool.Refresh(1);
     GLayer::MsgObjectChanged();
