@@ -271,6 +271,39 @@ class StudioWindowTest : public QObject {
     QCOMPARE(DocumentText(*m_window), after);
   }
 
+  // The status bar's pointer position in each unit of the unit switch.
+  void PointerPositionInTheCurrentUnit() {
+    const struct {
+      unsigned unit;
+      const char* text;
+    } cases[] = {{1, "x 254.00  y -12.50 mm"}, {2, "x 25.40  y -1.25 cm"}, {4, "x 10.00  y -0.49 inch"}};
+    for (const auto& c : cases) {
+      m_window->SetLengthUnit(c.unit);
+      QCOMPARE(m_window->PositionText(25.4, -1.25), QString(c.text));
+    }
+  }
+
+  // Closing with unsaved changes asks first; cancelling keeps the window and the document.
+  void CloseWithUnsavedChangesAsksFirst() {
+    QAction* mirrorCopy = nullptr;
+    for (QAction* action : m_window->findChildren<QAction*>()) {
+      if (action->text() == "&Mirror copy") mirrorCopy = action;
+    }
+    QVERIFY(mirrorCopy);
+    mirrorCopy->trigger();
+    const std::string changed = DocumentText(*m_window);
+    QString asked;
+    WhenModalOpens([&](QWidget* dialog) {
+      auto* box = qobject_cast<QMessageBox*>(dialog);
+      if (box) asked = box->text();
+      if (box) box->button(QMessageBox::Cancel)->click();
+    });
+    QVERIFY(!m_window->close());
+    QVERIFY(asked.contains("unsaved changes"));
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(DocumentText(*m_window), changed);
+  }
+
   // A screenshot of the window shows the pieces: the outline's colour along a piece's edge.
   void ScreenshotShowsThePieces() {
     const QString path = QString(VEXA_STUDIO_OUTPUT) + "/studio-window.png";
