@@ -9,7 +9,9 @@
 #include "tools/dart/GToolMutiTransPleate.h"
 #include "tools/dart/GToolTransPattern.h"
 #include "tools/dart/GToolTransPleate.h"
+#include "tools/grading/GToolPointLenMark.h"
 #include "tools/grading/GToolPointMark.h"
+#include "tools/grading/GToolPointScaleMark.h"
 #include "tools/piece/GToolCombinePattern.h"
 #include "tools/piece/GToolDelete.h"
 #include "tools/piece/GToolDigPattern.h"
@@ -28,6 +30,12 @@ void GToolCatalog::RegisterAll() {
       "mirror", "mirror a piece about an axis through two of its outline points into a new piece", "piece");
   GToolRegistry::Register<GToolPointMark>("point-grading", "grading rules on points: the nest of sizes of a piece",
                                           "grading");
+  GToolRegistry::Register<GToolPointLenMark>(
+      "point-length-grading", "grade a chain of points from a graded point, each step growing by a length more",
+      "grading");
+  GToolRegistry::Register<GToolPointScaleMark>(
+      "point-scale-grading", "grade the points of a chain between two graded points in proportion to their place",
+      "grading");
   GToolRegistry::Register<GToolMutiSpreadPattern>(
       "multi-spread", "slash and spread a piece along cut lines, opening each by lengths", "spread");
   GToolRegistry::Register<GToolPartMutiSpreadPattern>(

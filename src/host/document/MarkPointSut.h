@@ -43,6 +43,9 @@ class MarkPointSut {
   // X increment gives the step from size k to size k + 1 in entry k; steps it lacks take the
   // single increments.
   void GetShift(int size, int base, double& dx, double& dy) const;
+  // The step from size k to size k + 1 along the rule's axes: entry k of the per-size table,
+  // or the single increments where the table has no entry k.
+  void GetStep(int k, double& ax, double& ay) const;
   // Takes the grading of `source` over under the option word (PasteMode per increment) and
   // `factor` (the multiplier of PASTE_SCALE). Any taken increment also takes the axis angle.
   void Paste(const MarkPointSut* source, unsigned long options, double factor);
@@ -54,8 +57,6 @@ class MarkPointSut {
   CString Validate() const;
 
  private:
-  // The step from size k to size k + 1 along the rule's axes.
-  void GetStep(int k, double& ax, double& ay) const;
   // The per-size table a paste leaves (false when neither record has one).
   bool PastedTable(const MarkPointSut& source, int modeX, int modeY, double factor, GData2Array& table) const;
 

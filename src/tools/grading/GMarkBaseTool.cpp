@@ -3,7 +3,10 @@
 #include "host/dialogs/GDialogService.h"
 #include "host/document/GDocument.h"
 #include "host/document/GPattern.h"
+#include "host/document/MarkPointSut.h"
 #include "host/objects/GClipBoard.h"
+#include "host/objects/GDC.h"
+#include "host/objects/GPoint.h"
 
 GMarkBaseTool::~GMarkBaseTool() = default;
 
@@ -31,4 +34,13 @@ void GMarkBaseTool::EmptyClipBoard(CTypedPtrArray<CPtrArray, GPoint*>& highlight
 bool GMarkBaseTool::ClipBoardHoldsRules() {
   GClipBoard& clipboard = GetClipBoard();
   return !clipboard.IsEmpty() && clipboard.GetFormat() == kClipFormat;
+}
+
+void GMarkBaseTool::DrawAxes(GDC* gdc, const MarkPointSut& rule, double angle) {
+  const GPoint* p = rule.GetPoint();
+  if (!p) return;
+  double xx, xy, yx, yy;
+  rule.GetAxisHandlesAt(angle, xx, xy, yx, yy);
+  gdc->DrawLine(p->x, p->y, xx, xy, 0, 2);
+  gdc->DrawLine(p->x, p->y, yx, yy, 0, 2);
 }

@@ -6,8 +6,10 @@
 #include "platform/CTypedPtrArray.h"
 
 class GData;
+class GDC;
 class GPattern;
 class GPoint;
+class MarkPointSut;
 
 class GMarkBaseTool : public GPickTool {
  public:
@@ -32,4 +34,7 @@ class GMarkBaseTool : public GPickTool {
   static void EmptyClipBoard(CTypedPtrArray<CPtrArray, GPoint*>& highlighted);
   // The clipboard holds grading copies.
   static bool ClipBoardHoldsRules();
+  // The visible sign of a rule: the segments from its point to its two axis handles, with the
+  // X axis at `angle`, in the frame and pen selected now.
+  static void DrawAxes(GDC* gdc, const MarkPointSut& rule, double angle);
 };

@@ -411,12 +411,3 @@ void GToolPointMark::DrawStateFeedback(GDC* gdc, GPattern* piece) const {
     }
   }
 }
-
-void GToolPointMark::DrawAxes(GDC* gdc, const MarkPointSut& rule, double angle) const {
-  const GPoint* p = rule.GetPoint();
-  if (!p) return;
-  double xx, xy, yx, yy;
-  rule.GetAxisHandlesAt(angle, xx, xy, yx, yy);
-  gdc->DrawLine(p->x, p->y, xx, xy, 0, 2);
-  gdc->DrawLine(p->x, p->y, yx, yy, 0, 2);
-}

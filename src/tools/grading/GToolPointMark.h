@@ -70,7 +70,6 @@ class GToolPointMark : public GMarkBaseTool {
   void Abandon();
   GPoint* PressPoint(int i) const { return m_picks.PointAt(i); }
 
-  void DrawAxes(GDC* gdc, const MarkPointSut& rule, double angle) const;
   void DrawStateFeedback(GDC* gdc, GPattern* piece) const;
 
   int m_state = kIdle;
