@@ -1,5 +1,7 @@
 #include "RandomDialogs.h"
 
+#include <cstdlib>
+
 namespace {
 template <size_t N>
 const char* PickFrom(std::mt19937_64& random, const char* const (&choices)[N]) {
@@ -37,10 +39,30 @@ std::string RandomDialogs::ValueAnswer() {
   return first + (kind < 9 ? ";" : " ") + second;
 }
 
+// Mostly as many rows as the table has, now and then a row more or less; mostly numbers the
+// table takes (the largest included), now and then any value.
+std::string RandomDialogs::TableAnswer(int rows) {
+  static const char* const kSteps[] = {"0", "0.5", "-1", "2.5", "1e9", "-1e9"};
+  if (std::uniform_int_distribution<int>(0, 9)(m_random) < 2) return ValueAnswer();
+  const int count = rows + std::uniform_int_distribution<int>(-1, 1)(m_random) *
+                               (std::uniform_int_distribution<int>(0, 4)(m_random) == 0 ? 1 : 0);
+  auto step = [this] {
+    return std::uniform_int_distribution<int>(0, 9)(m_random) < 9 ? std::string(PickFrom(m_random, kSteps)) : OneValue();
+  };
+  std::string answer;
+  for (int i = 0; i < count; ++i) answer += (i ? "; " : "") + step() + " " + step();
+  return answer.empty() ? "ok" : answer;
+}
+
 bool RandomDialogs::Next(const std::string& dialog, std::string& answer) {
   static const char* const kQuestions[] = {"yes", "yes", "no", "ok", "cancel"};
+  static const std::string kTable = "increments table: ";
   const bool question = dialog.rfind("message:", 0) == 0;
-  answer = question ? PickFrom(m_random, kQuestions) : ValueAnswer();
+  if (dialog.rfind(kTable, 0) == 0) {
+    answer = TableAnswer(std::atoi(dialog.c_str() + kTable.size()));
+  } else {
+    answer = question ? PickFrom(m_random, kQuestions) : ValueAnswer();
+  }
   // As the word of an answer line: quoted when it holds a space.
   m_given.push_back(answer.find(' ') == std::string::npos ? answer : "\"" + answer + "\"");
   return true;

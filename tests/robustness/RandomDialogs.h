@@ -2,7 +2,7 @@
 // replayed as an event script: confirm, cancel, plain values, extremes (0, negative, the
 // largest a value holds, beyond it up to 1e308), texts that are no number (a formula with a
 // syntax error, a division by zero, a root of a negative number) and two values at once, as
-// the dialogs of two values take them.
+// the dialogs of two values take them, and rows of values for the increments table.
 #pragma once
 #include <random>
 #include <string>
@@ -26,6 +26,8 @@ class RandomDialogs : public GScriptedDialogs {
  private:
   std::string ValueAnswer();
   std::string OneValue();
+  // An answer to the increments table of `rows` rows.
+  std::string TableAnswer(int rows);
 
   std::mt19937_64& m_random;
   std::vector<std::string> m_given;

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <tuple>
+#include <vector>
 
 #include "DocumentInvariants.h"
 #include "RandomDialogs.h"
@@ -13,6 +15,7 @@
 #include "app/GPieceBuilder.h"
 #include "app/GSampleDocument.h"
 #include "app/GScriptPlayer.h"
+#include "host/document/GMarkData.h"
 #include "host/document/GPattern.h"
 #include "host/objects/GCurve.h"
 #include "host/objects/GData.h"
@@ -27,7 +30,23 @@ namespace {
 const std::string kCheckUndo = "undo  # check";
 const std::string kCheckRedo = "redo  # check";
 
-// A small document: a rectangle with one curved side, and a triangle beside it.
+// Gives the piece a seam structure, a grading group and rules on the given points, each
+// (x, y) per size step, and its nest: the grading tools that only work on graded pieces
+// start from there.
+void Grade(GPattern* piece, const std::vector<std::tuple<GPoint*, double, double>>& rules) {
+  piece->CreateSewStruct();
+  piece->CreatePatternMark();
+  for (const auto& [point, x, y] : rules) {
+    MarkPointSut rule;
+    rule.SetPoint(point);
+    rule.GetDataX()->SetValue(x);
+    rule.GetDataY()->SetValue(y);
+    piece->GetMakData()->AddMarkPoint(rule);
+  }
+  piece->CreateMark();
+}
+
+// A small document: a rectangle with one curved side, and a triangle beside it, both graded.
 void BuildSmall(GDocument& doc) {
   doc.DeleteContents();
   GPieceBuilder rect(doc, "方块", GCoordinate(0, 0, 0));
@@ -50,8 +69,13 @@ void BuildSmall(GDocument& doc) {
   formula->SetDimensionLine(0, 20, 4, 20);
   piece->AddObject(formula);
   GPieceBuilder tri(doc, "三角", GCoordinate(40, 0, 10));
-  tri.Outline({tri.Point("P", 0, 0), tri.Point("Q", 5, 12), tri.Point("R", 12, 0)});
+  GPoint* p = tri.Point("P", 0, 0);
+  GPoint* q = tri.Point("Q", 5, 12);
+  GPoint* r = tri.Point("R", 12, 0);
+  GPattern* triangle = tri.Outline({p, q, r});
   doc.AutoCreateAll();
+  Grade(piece, {{a, 0.5, 0.5}, {c, 1, 0}});
+  Grade(triangle, {{p, -0.5, 0}, {r, 0.5, 0.25}});
   doc.SetCurrPattern(piece, 2);
   doc.SetModifiedFlag(0);
 }
