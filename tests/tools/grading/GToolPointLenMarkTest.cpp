@@ -111,7 +111,6 @@ TEST_F(PointLenMarkTest, TargetsOnEitherPieceAreOverwrittenOrMadeInTheirOwnPiece
 }
 
 TEST_F(PointLenMarkTest, PerSizeTablesAreSetEntryByEntry) {
-  using Table = std::vector<std::pair<double, double>>;
   struct Case {
     const char* what;
     Table source;  // the first point's table (empty: single increments 1, 2)
@@ -143,40 +142,20 @@ TEST_F(PointLenMarkTest, PerSizeTablesAreSetEntryByEntry) {
     PickChain({{piece, "a"}, {piece, "b"}});
     dialogs.Queue("0.5 -1");
     EndChain();
-    const GData2Array* table = RuleOf("b")->GetDataX()->GetRelData();
-    ASSERT_NE(table, nullptr);
-    ASSERT_EQ(table->GetSize(), static_cast<int>(c.expected.size()));
-    for (int k = 0; k < table->GetSize(); ++k) {
-      EXPECT_DOUBLE_EQ(table->GetAt(k).GetValue(0), c.expected[static_cast<size_t>(k)].first) << k;
-      EXPECT_DOUBLE_EQ(table->GetAt(k).GetValue(1), c.expected[static_cast<size_t>(k)].second) << k;
-    }
+    ExpectTable(RuleOf("b"), c.expected);
     chain.Exit();
   }
 }
 
 TEST_F(PointLenMarkTest, RefusedChainsAndCancelledTablesChangeNothing) {
   SetRule(piece, "a", 1, 2);
-  struct Case {
-    const char* what;
-    std::vector<std::pair<GPattern*, std::string>> picks;
-    const char* answer;  // null: no table opens
-  };
-  const Case cases[] = {
+  Begin();
+  ExpectRefused({
       {"a chain starting on a point without a rule", {{piece, "b"}, {piece, "c"}}, nullptr},
       {"a chain of one point", {{piece, "a"}}, nullptr},
       {"the table cancelled", {{piece, "a"}, {piece, "b"}, {piece, "c"}}, "cancel"},
       {"a table answer of the wrong number of rows", {{piece, "a"}, {piece, "b"}, {piece, "c"}}, "1 0"},
-  };
-  Begin();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const auto before = Bytes();
-    const int undoCount = GetUndoManage()->GetUndoCount();
-    PickChain(c.picks);
-    if (c.answer) dialogs.Queue(c.answer);
-    EndChain();
-    ExpectUnchanged(before, undoCount);
-  }
+  });
   EXPECT_EQ(TakeRefusedAnswers(), std::vector<std::string>{"1 0"});
 
   // On a current piece without seam structure and grading group, clicks start no chain, even

@@ -46,7 +46,6 @@ TEST_F(PointScaleMarkTest, PointsBetweenTheEndsTakeTheirShareOfTheWay) {
 }
 
 TEST_F(PointScaleMarkTest, TablesInterpolateEntryByEntryTakingTheShapeOfTheTableEnd) {
-  using Table = std::vector<std::pair<double, double>>;
   struct Case {
     const char* what;
     Table first, last;  // empty: single increments, (0, 0) at a and (4, 8) at d
@@ -68,15 +67,7 @@ TEST_F(PointScaleMarkTest, TablesInterpolateEntryByEntryTakingTheShapeOfTheTable
     PickChain({{piece, "a"}, {piece, "p"}, {piece, "d"}});
     dialogs.Queue("yes");
     EndChain();
-    const MarkPointSut* middle = RuleOf("p");
-    ASSERT_NE(middle, nullptr);
-    const GData2Array* table = middle->GetDataX()->GetRelData();
-    ASSERT_NE(table, nullptr);
-    ASSERT_EQ(table->GetSize(), static_cast<int>(c.expected.size()));
-    for (int k = 0; k < table->GetSize(); ++k) {
-      EXPECT_DOUBLE_EQ(table->GetAt(k).GetValue(0), c.expected[static_cast<size_t>(k)].first) << k;
-      EXPECT_DOUBLE_EQ(table->GetAt(k).GetValue(1), c.expected[static_cast<size_t>(k)].second) << k;
-    }
+    ExpectTable(RuleOf("p"), c.expected);
     chain.Exit();
   }
 }
@@ -84,27 +75,13 @@ TEST_F(PointScaleMarkTest, TablesInterpolateEntryByEntryTakingTheShapeOfTheTable
 TEST_F(PointScaleMarkTest, ChainsThatCannotBeInterpolatedOrAreNotConfirmedWriteNothing) {
   SetRule(piece, "a", 0, 0);
   SetRule(piece, "d", 3, 6);
-  struct Case {
-    const char* what;
-    std::vector<std::pair<GPattern*, std::string>> picks;
-    const char* answer;  // null: no question
-  };
-  const Case cases[] = {
+  Begin();
+  ExpectRefused({
       {"the last point without a rule", {{piece, "a"}, {piece, "p"}, {piece, "q"}}, nullptr},
       {"two points", {{piece, "a"}, {piece, "d"}}, nullptr},
       {"answered no", {{piece, "a"}, {piece, "p"}, {piece, "d"}}, "no"},
       {"the question refused", {{piece, "a"}, {piece, "p"}, {piece, "d"}}, "cancel"},
-  };
-  Begin();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const auto before = Bytes();
-    const int undoCount = GetUndoManage()->GetUndoCount();
-    PickChain(c.picks);
-    if (c.answer) dialogs.Queue(c.answer);
-    EndChain();
-    ExpectUnchanged(before, undoCount);
-  }
+  });
 }
 
 // The ends keep their rules even where the chain passes through one of them again.
