@@ -6,8 +6,6 @@
 #include "host/objects/GSegment.h"
 
 namespace {
-constexpr int kMaxDepth = 18;
-
 void Push(std::vector<double>& xs, std::vector<double>& ys, double x, double y) {
   if (!xs.empty() && xs.back() == x && ys.back() == y) return;
   xs.push_back(x);
@@ -15,31 +13,52 @@ void Push(std::vector<double>& xs, std::vector<double>& ys, double x, double y) 
 }
 }  // namespace
 
-void GCurveModel::FlattenBezier(std::vector<double> cx, std::vector<double> cy, double tolerance, int depth,
-                                std::vector<double>& xs, std::vector<double>& ys) {
-  const size_t n = cx.size();
-  double flatness = 0.0;
+template <size_t N>
+bool GCurveModel::IsFlat(const double* cx, const double* cy, size_t count, double tolerance) {
+  const size_t n = N ? N : count;
   for (size_t i = 1; i + 1 < n; ++i) {
-    flatness = std::max(flatness, GSegment::Distance(cx[i], cy[i], cx[0], cy[0], cx[n - 1], cy[n - 1]));
+    const double t = GSegment::NearestParameter(cx[i], cy[i], cx[0], cy[0], cx[n - 1], cy[n - 1]);
+    const double ex = cx[0] + t * (cx[n - 1] - cx[0]) - cx[i];
+    const double ey = cy[0] + t * (cy[n - 1] - cy[0]) - cy[i];
+    const double d2 = ex * ex + ey * ey;
+    if (GSegment::CertainlyWithin(d2, tolerance)) continue;
+    // A distance that is not a number does not count, as in a maximum taken with std::max.
+    if (GSegment::CertainlyBeyond(d2, tolerance) || std::hypot(ex, ey) > tolerance) return false;
   }
-  if (flatness <= tolerance || depth >= kMaxDepth) {
+  return true;
+}
+
+template <size_t N>
+void GCurveModel::FlattenBezier(const double* cx, const double* cy, size_t count, double tolerance, int depth,
+                                double* scratch, std::vector<double>& xs, std::vector<double>& ys) {
+  const size_t n = N ? N : count;
+  if (depth >= kMaxDepth || IsFlat<N>(cx, cy, n, tolerance)) {
     Push(xs, ys, cx[n - 1], cy[n - 1]);
     return;
   }
-  // de Casteljau split at t = 1/2 into a left and a right control polygon.
-  std::vector<double> lx(n), ly(n), rx(n), ry(n);
+  // de Casteljau split at t = 1/2 into a left and a right control polygon, in this depth's
+  // block of the scratch space (the deeper levels use the blocks after it).
+  double* lx = scratch;
+  double* ly = lx + n;
+  double* rx = ly + n;
+  double* ry = rx + n;
+  double* wx = ry + n;
+  double* wy = wx + n;
+  std::copy(cx, cx + n, wx);
+  std::copy(cy, cy + n, wy);
   for (size_t level = 0; level < n; ++level) {
-    lx[level] = cx[0];
-    ly[level] = cy[0];
-    rx[n - 1 - level] = cx[n - 1 - level];
-    ry[n - 1 - level] = cy[n - 1 - level];
+    lx[level] = wx[0];
+    ly[level] = wy[0];
+    rx[n - 1 - level] = wx[n - 1 - level];
+    ry[n - 1 - level] = wy[n - 1 - level];
     for (size_t i = 0; i + 1 < n - level; ++i) {
-      cx[i] = (cx[i] + cx[i + 1]) / 2;
-      cy[i] = (cy[i] + cy[i + 1]) / 2;
+      wx[i] = (wx[i] + wx[i + 1]) / 2;
+      wy[i] = (wy[i] + wy[i + 1]) / 2;
     }
   }
-  FlattenBezier(std::move(lx), std::move(ly), tolerance, depth + 1, xs, ys);
-  FlattenBezier(std::move(rx), std::move(ry), tolerance, depth + 1, xs, ys);
+  double* deeper = scratch + kScratchPerLevel * n;
+  FlattenBezier<N>(lx, ly, n, tolerance, depth + 1, deeper, xs, ys);
+  FlattenBezier<N>(rx, ry, n, tolerance, depth + 1, deeper, xs, ys);
 }
 
 void GCurveModel::Sample(const std::vector<double>& px, const std::vector<double>& py,
@@ -58,16 +77,14 @@ void GCurveModel::Sample(const std::vector<double>& px, const std::vector<double
     tx = (px[b] - px[a]) * scale;
     ty = (py[b] - py[a]) * scale;
   };
+  std::vector<double> cx, cy, scratch;
   int start = 0;
   while (start < n - 1) {
     int end = start + 1;
     while (!key(end)) ++end;
-    std::vector<double> cx, cy;
     if (end - start > 1) {
-      for (int i = start; i <= end; ++i) {
-        cx.push_back(px[i]);
-        cy.push_back(py[i]);
-      }
+      cx.assign(px.begin() + start, px.begin() + end + 1);
+      cy.assign(py.begin() + start, py.begin() + end + 1);
     } else {
       double tax, tay, tbx, tby;
       tangent(start, tax, tay);
@@ -75,7 +92,16 @@ void GCurveModel::Sample(const std::vector<double>& px, const std::vector<double
       cx = {px[start], px[start] + tax / 3, px[end] - tbx / 3, px[end]};
       cy = {py[start], py[start] + tay / 3, py[end] - tby / 3, py[end]};
     }
-    FlattenBezier(std::move(cx), std::move(cy), tolerance, 0, xs, ys);
+    scratch.resize(std::max(scratch.size(), kScratchPerLevel * kMaxDepth * cx.size()));
+    // Segments through one free point and the cubic ones, by far the most, with their size
+    // known to the compiler.
+    if (cx.size() == 3) {
+      FlattenBezier<3>(cx.data(), cy.data(), 3, tolerance, 0, scratch.data(), xs, ys);
+    } else if (cx.size() == 4) {
+      FlattenBezier<4>(cx.data(), cy.data(), 4, tolerance, 0, scratch.data(), xs, ys);
+    } else {
+      FlattenBezier<0>(cx.data(), cy.data(), cx.size(), tolerance, 0, scratch.data(), xs, ys);
+    }
     // The key point itself closes the segment exactly.
     xs.back() = px[end];
     ys.back() = py[end];

@@ -8,6 +8,7 @@
 // Segments are flattened by de Casteljau subdivision until the control polygon lies within
 // kChordTolerance of its chord, so sampling is deterministic and every key point is a sample.
 #pragma once
+#include <cstddef>
 #include <vector>
 
 class GCurveModel {
@@ -18,6 +19,19 @@ class GCurveModel {
                      double tolerance, std::vector<double>& xs, std::vector<double>& ys);
 
  private:
-  static void FlattenBezier(std::vector<double> cx, std::vector<double> cy, double tolerance, int depth,
-                            std::vector<double>& xs, std::vector<double>& ys);
+  static constexpr int kMaxDepth = 18;
+  // Doubles of scratch space one level of subdivision takes per control point: the left and
+  // right halves and the working copy, x and y each.
+  static constexpr size_t kScratchPerLevel = 6;
+
+  // Whether every inner control point lies within `tolerance` of the chord. N is the number
+  // of control points where the caller knows it, 0 where `count` gives it.
+  template <size_t N>
+  static bool IsFlat(const double* cx, const double* cy, size_t count, double tolerance);
+  // Appends the samples of the Bezier curve with the control points cx, cy (its start
+  // excluded). scratch holds kScratchPerLevel doubles per control point for each level below
+  // `depth`.
+  template <size_t N>
+  static void FlattenBezier(const double* cx, const double* cy, size_t count, double tolerance, int depth,
+                            double* scratch, std::vector<double>& xs, std::vector<double>& ys);
 };

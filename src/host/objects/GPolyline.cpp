@@ -14,20 +14,20 @@ VEXA_IMPLEMENT_CLASS(GPolyline, GObject)
 void GPolyline::AddPoint(double x, double y) {
   m_x.push_back(x);
   m_y.push_back(y);
-  m_box.valid = false;
+  SamplesChanged();
 }
 
 void GPolyline::SetPoints(std::vector<double> xs, std::vector<double> ys) {
   m_x = std::move(xs);
   m_y = std::move(ys);
   m_y.resize(m_x.size());
-  m_box.valid = false;
+  SamplesChanged();
 }
 
 void GPolyline::RemoveAllPoints() {
   m_x.clear();
   m_y.clear();
-  m_box.valid = false;
+  SamplesChanged();
 }
 
 int GPolyline::GetSegmentCount() const {
@@ -53,10 +53,35 @@ void GPolyline::MeasureSegment(int s, double x, double y, double& t, double& len
   distance = std::hypot(ax + t * (bx - ax) - x, ay + t * (by - ay) - y);
 }
 
+void GPolyline::SamplesChanged() {
+  m_box.valid = false;
+  m_arcStart.clear();
+}
+
+const std::vector<double>& GPolyline::ArcStarts() const {
+  const int segments = GetSegmentCount();
+  if (m_arcStart.size() == static_cast<size_t>(segments)) return m_arcStart;
+  m_arcStart.resize(static_cast<size_t>(segments));
+  double arc = 0.0;
+  for (int s = 0; s < segments; ++s) {
+    double ax, ay, bx, by;
+    SegmentEnds(s, ax, ay, bx, by);
+    m_arcStart[static_cast<size_t>(s)] = arc;
+    arc += GMath::Distance(ax, ay, bx, by);
+  }
+  return m_arcStart;
+}
+
+double GPolyline::ArcAt(int segment, double t) const {
+  double ax, ay, bx, by;
+  SegmentEnds(segment, ax, ay, bx, by);
+  return ArcStarts()[static_cast<size_t>(segment)] + t * GMath::Distance(ax, ay, bx, by);
+}
+
 GPolylinePosition GPolyline::Locate(double x, double y) const {
-  GPolylinePosition best;
   const int segments = GetSegmentCount();
   if (segments == 0) {
+    GPolylinePosition best;
     if (GetSize() == 1) {
       best.segment = 0;
       const double d = GMath::Distance(x, y, m_x[0], m_y[0]);
@@ -64,24 +89,71 @@ GPolylinePosition GPolyline::Locate(double x, double y) const {
     }
     return best;
   }
+  GPolylinePosition best = Nearest(x, y);
+  AddArc(best);
+  return best;
+}
+
+void GPolyline::AddArc(GPolylinePosition& position) const {
+  if (position.distance < std::numeric_limits<double>::infinity()) position.arc = ArcAt(position.segment, position.t);
+}
+
+GPolylinePosition GPolyline::Nearest(double x, double y) const {
   // A query point that is not finite matches no segment better than any other: it lands on
   // the first sample at an infinite distance, so that no caller ever gets segment -1.
+  GPolylinePosition best;
   best.segment = 0;
-  double bestDistance = std::numeric_limits<double>::infinity();
-  double arc = 0.0;
-  for (int s = 0; s < segments; ++s) {
-    double t, len, d;
-    MeasureSegment(s, x, y, t, len, d);
-    if (d < bestDistance) {
-      bestDistance = d;
-      best.segment = s;
+  const size_t segments = static_cast<size_t>(GetSegmentCount());
+  const size_t n = m_x.size();
+  auto offset = [&](size_t s, double& t, double& ex, double& ey) {
+    const size_t j = s + 1 < n ? s + 1 : 0;
+    const double ax = m_x[s], ay = m_y[s], bx = m_x[j], by = m_y[j];
+    t = GSegment::NearestParameter(x, y, ax, ay, bx, by);
+    ex = ax + t * (bx - ax) - x;
+    ey = ay + t * (by - ay) - y;
+  };
+  // The smallest squared distance first. A point exactly on the polyline is at distance 0
+  // from the first segment that gives no offset at all, which no other segment can beat.
+  double nearestSquare = std::numeric_limits<double>::infinity();
+  for (size_t s = 0; s < segments; ++s) {
+    double t, ex, ey;
+    offset(s, t, ex, ey);
+    if (ex == 0.0 && ey == 0.0) {
+      best.segment = static_cast<int>(s);
       best.t = t;
-      best.arc = arc + t * len;
+      return best;
     }
-    arc += len;
+    nearestSquare = std::min(nearestSquare, ex * ex + ey * ey);
   }
-  best.distance = bestDistance;
+  // A segment certainly farther than the one with the smallest square is never the nearest,
+  // and needs no square root.
+  const double nearest = std::sqrt(nearestSquare);
+  best.distance = std::numeric_limits<double>::infinity();
+  for (size_t s = 0; s < segments; ++s) {
+    double t, ex, ey;
+    offset(s, t, ex, ey);
+    if (GSegment::CertainlyBeyond(ex * ex + ey * ey, nearest)) continue;
+    const double d = std::hypot(ex, ey);
+    if (d < best.distance) {
+      best.distance = d;
+      best.segment = static_cast<int>(s);
+      best.t = t;
+    }
+  }
   return best;
+}
+
+bool GPolyline::ArcNotBefore(GPolylinePosition& from, GPolylinePosition& to) const {
+  // Rounded arc lengths never decrease along the polyline while every length is finite: a
+  // later segment, or a parameter no smaller on the same one, is no nearer the start.
+  const auto isModerate = [](double v) { return std::fabs(v) < kModerate; };
+  const bool moderate = std::all_of(m_x.begin(), m_x.end(), isModerate) && std::all_of(m_y.begin(), m_y.end(), isModerate);
+  const bool found = from.distance < std::numeric_limits<double>::infinity() &&
+                     to.distance < std::numeric_limits<double>::infinity();
+  if (moderate && found && (to.segment > from.segment || (to.segment == from.segment && to.t >= from.t))) return true;
+  AddArc(from);
+  AddArc(to);
+  return to.arc >= from.arc;
 }
 
 void GPolyline::AppendStretch(const GPolylinePosition& from, const GPolylinePosition& to, bool forward,
@@ -126,9 +198,9 @@ void GPolyline::AppendStretch(const GPolylinePosition& from, const GPolylinePosi
 void GPolyline::InterceptPolyline(double x1, double y1, double x2, double y2, std::vector<double>& xs,
                                   std::vector<double>& ys) const {
   if (GetSegmentCount() == 0) return;
-  const GPolylinePosition a = Locate(x1, y1);
-  const GPolylinePosition b = Locate(x2, y2);
-  const bool forward = IsClosed() || b.arc >= a.arc;
+  GPolylinePosition a = Nearest(x1, y1);
+  GPolylinePosition b = Nearest(x2, y2);
+  const bool forward = IsClosed() || ArcNotBefore(a, b);
   AppendStretch(a, b, forward, xs, ys);
 }
 
@@ -196,6 +268,7 @@ double GPolyline::Length() const {
 void GPolyline::Swap() {
   std::reverse(m_x.begin(), m_x.end());
   std::reverse(m_y.begin(), m_y.end());
+  SamplesChanged();
 }
 
 void GPolyline::Rect(double* x1, double* y1, double* x2, double* y2) const {
@@ -219,12 +292,12 @@ void GPolyline::Rect(double* x1, double* y1, double* x2, double* y2) const {
 void GPolyline::Move(double dx, double dy) {
   for (double& v : m_x) v += dx;
   for (double& v : m_y) v += dy;
-  m_box.valid = false;
+  SamplesChanged();
 }
 
 void GPolyline::Rotate(double cx, double cy, double angle) {
   for (size_t i = 0; i < m_x.size(); ++i) GMath::Rotate(m_x[i], m_y[i], m_x[i], m_y[i], cx, cy, angle);
-  m_box.valid = false;
+  SamplesChanged();
 }
 
 void GPolyline::Draw(GDC* gdc) {
@@ -260,5 +333,5 @@ void GPolyline::Serialize(GFieldExchange& fx) {
   fx.ComputedNumbers("xs", m_x, computed);
   fx.ComputedNumbers("ys", m_y, computed);
   m_y.resize(m_x.size());
-  m_box.valid = false;
+  SamplesChanged();
 }

@@ -73,11 +73,29 @@ class GPolyline : public GObject {
   std::vector<double> m_y;
 
  private:
-  // The bounding box of the samples, kept until they change (every change goes through the
-  // functions above).
+  // Drops what is kept about the samples; every change of them goes through the functions
+  // above, which call it.
+  void SamplesChanged();
+  // The arc length from the first sample to the start of each segment, kept until the samples
+  // change.
+  const std::vector<double>& ArcStarts() const;
+  // The arc length from the first sample to parameter t of the segment.
+  double ArcAt(int segment, double t) const;
+  // Locate's position on a polyline with segments, without its arc length.
+  GPolylinePosition Nearest(double x, double y) const;
+  // Sets the arc length of a position Nearest found (one of a point that is not finite keeps 0).
+  void AddArc(GPolylinePosition& position) const;
+  // Whether `to` lies at an arc length no smaller than `from`'s, as Locate's lengths compare;
+  // measures the lengths only where the order of the positions does not tell.
+  bool ArcNotBefore(GPolylinePosition& from, GPolylinePosition& to) const;
+  // Samples below this size have finite segment lengths and finite sums of them.
+  static constexpr double kModerate = 1e150;
+
+  // The bounding box of the samples, kept until they change.
   struct Box {
     bool valid = false;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   };
   mutable Box m_box;
+  mutable std::vector<double> m_arcStart;
 };

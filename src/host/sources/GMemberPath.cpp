@@ -50,12 +50,13 @@ void GMemberPath::Sample(const std::vector<GObject*>& members, bool closed, std:
     const bool hasAfter = closed || k + 1 < count;
     const GPoint* before = hasBefore ? AsPoint(members[static_cast<size_t>((k - 1 + count) % count)]) : nullptr;
     const GPoint* after = hasAfter ? AsPoint(members[static_cast<size_t>((k + 1) % count)]) : nullptr;
-    std::vector<double> cx, cy;
+    // The stretch is appended as Push would add it: repeats of the last sample dropped.
     if (before && after) {
-      curve.InterceptPolyline(before->x, before->y, after->x, after->y, cx, cy);
-    } else {
-      WholeCurve(curve, before, after, cx, cy);
+      curve.InterceptPolyline(before->x, before->y, after->x, after->y, xs, ys);
+      continue;
     }
+    std::vector<double> cx, cy;
+    WholeCurve(curve, before, after, cx, cy);
     for (size_t i = 0; i < cx.size(); ++i) Push(xs, ys, cx[i], cy[i]);
   }
 }
