@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "host/objects/GCurve.h"
 #include "host/objects/GCurveModel.h"
 #include "host/objects/GCurveSource.h"
 #include "host/objects/GPoint.h"
+#include "host/objects/GSegment.h"
 
 namespace {
 struct CurveFixture {
@@ -113,5 +116,74 @@ TEST(GCurveTest, CurveThroughInfinityIsReportedAndKeepsItsSamples) {
   c.record->Update();
   EXPECT_EQ(c.record->GetStatus(), GSourceStatus::Ok);
   EXPECT_TRUE(c.curve.IsFinite());
+}
+}  // namespace
+
+namespace {
+// The curve model flattened the plain way: each control point's distance to the chord by
+// std::hypot, the polygons split into new arrays. The sampling must give the same samples to
+// the last bit.
+void FlattenPlainly(std::vector<double> cx, std::vector<double> cy, double tolerance, int depth,
+                    std::vector<double>& xs, std::vector<double>& ys) {
+  const size_t n = cx.size();
+  double flatness = 0.0;
+  for (size_t i = 1; i + 1 < n; ++i) {
+    flatness = std::max(flatness, GSegment::Distance(cx[i], cy[i], cx[0], cy[0], cx[n - 1], cy[n - 1]));
+  }
+  if (flatness <= tolerance || depth >= 18) {
+    if (xs.empty() || xs.back() != cx[n - 1] || ys.back() != cy[n - 1]) {
+      xs.push_back(cx[n - 1]);
+      ys.push_back(cy[n - 1]);
+    }
+    return;
+  }
+  std::vector<double> lx(n), ly(n), rx(n), ry(n);
+  for (size_t level = 0; level < n; ++level) {
+    lx[level] = cx[0];
+    ly[level] = cy[0];
+    rx[n - 1 - level] = cx[n - 1 - level];
+    ry[n - 1 - level] = cy[n - 1 - level];
+    for (size_t i = 0; i + 1 < n - level; ++i) {
+      cx[i] = (cx[i] + cx[i + 1]) / 2;
+      cy[i] = (cy[i] + cy[i + 1]) / 2;
+    }
+  }
+  FlattenPlainly(lx, ly, tolerance, depth + 1, xs, ys);
+  FlattenPlainly(rx, ry, tolerance, depth + 1, xs, ys);
+}
+
+// Bezier segments of 3, 4 and 6 control points (free points between key points) at several
+// tolerances, among them ones that a control point's distance meets exactly.
+TEST(GCurveTest, SamplesAreThoseOfThePlainSubdivision) {
+  std::mt19937_64 random(19);
+  std::uniform_real_distribution<double> coordinate(-30.0, 30.0);
+  struct Case {
+    std::vector<double> px, py;
+    double tolerance;
+  };
+  std::vector<Case> cases = {{{0, 1, 2}, {0, 0.001, 0}, 0.001},
+                             {{0, 1, 2}, {0, 0.25, 0}, 0.125},
+                             {{0, 1, 2, 3}, {0, 0.5, -0.5, 0}, 0.5}};
+  for (int round = 0; round < 60; ++round) {
+    const size_t n = std::vector<size_t>{3, 4, 6}[round % 3];
+    Case c{{}, {}, std::vector<double>{1e-3, 1e-2, 0.37}[round % 3 == 0 ? 0 : round % 2 + 1]};
+    for (size_t i = 0; i < n; ++i) {
+      c.px.push_back(coordinate(random));
+      c.py.push_back(coordinate(random));
+    }
+    cases.push_back(c);
+  }
+  for (const Case& c : cases) {
+    const size_t n = c.px.size();
+    std::vector<bool> key(n, false);
+    key.front() = key.back() = true;
+    std::vector<double> xs, ys, plainX = {c.px[0]}, plainY = {c.py[0]};
+    GCurveModel::Sample(c.px, c.py, key, c.tolerance, xs, ys);
+    FlattenPlainly(c.px, c.py, c.tolerance, 0, plainX, plainY);
+    plainX.back() = c.px.back();
+    plainY.back() = c.py.back();
+    EXPECT_EQ(xs, plainX) << n << " points, tolerance " << c.tolerance;
+    EXPECT_EQ(ys, plainY);
+  }
 }
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <numbers>
-#include <vector>
-
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
+#include <numbers>
+#include <random>
+#include <vector>
 
 #include "host/objects/GOutline.h"
 #include "host/objects/GPolyline.h"
@@ -162,5 +166,106 @@ TEST(GPolylineTest, BoundingBoxFollowsEveryChangeOfTheSamples) {
   EXPECT_EQ(box(), (std::vector<double>{7, 8, 7, 8}));
   p.RemoveAllPoints();
   EXPECT_EQ(box(), (std::vector<double>{0, 0, 0, 0}));
+}
+}  // namespace
+
+namespace {
+// Locate against a plain scan that measures every segment with std::hypot and sums the lengths
+// as it goes: the pruned search must answer the same to the last bit.
+GPolylinePosition ScanEverySegment(const GPolyline& p, double x, double y) {
+  GPolylinePosition best;
+  best.segment = 0;
+  double bestDistance = std::numeric_limits<double>::infinity();
+  double arc = 0.0;
+  for (int s = 0; s < p.GetSegmentCount(); ++s) {
+    const int j = (s + 1) % p.GetSize();
+    const double ax = p.GetX(s), ay = p.GetY(s), bx = p.GetX(j), by = p.GetY(j);
+    const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
+    const double t = len2 == 0.0 ? 0.0 : std::clamp(((x - ax) * dx + (y - ay) * dy) / len2, 0.0, 1.0);
+    const double len = std::hypot(dx, dy);
+    const double d = std::hypot(ax + t * dx - x, ay + t * dy - y);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = {s, t, arc + t * len, d};
+    }
+    arc += len;
+  }
+  best.distance = bestDistance;
+  return best;
+}
+
+class StretchProbe : public GPolyline {
+ public:
+  using GPolyline::AppendStretch;
+};
+
+void ExpectLocatedAsTheScan(const GPolyline& p, double x, double y) {
+  const GPolylinePosition at = p.Locate(x, y), scanned = ScanEverySegment(p, x, y);
+  EXPECT_EQ(at.segment, scanned.segment) << x << "," << y;
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(at.t), std::bit_cast<std::uint64_t>(scanned.t)) << x << "," << y;
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(at.arc), std::bit_cast<std::uint64_t>(scanned.arc)) << x << "," << y;
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(at.distance), std::bit_cast<std::uint64_t>(scanned.distance))
+      << x << "," << y;
+}
+
+// Random open and closed polylines, with repeated samples, queried at their samples, on their
+// segments, between them and far off; and the stretch between two such points, whose direction
+// on an open polyline follows the arc lengths of the scan.
+TEST(GPolylineTest, LocateAndInterceptAnswerAsAScanOfEverySegment) {
+  std::mt19937_64 random(18);
+  std::uniform_real_distribution<double> coordinate(-50.0, 50.0);
+  for (int round = 0; round < 200; ++round) {
+    std::vector<double> xs, ys;
+    const int size = 2 + round % 40;
+    for (int i = 0; i < size; ++i) {
+      const bool repeat = i > 0 && random() % 7 == 0;
+      xs.push_back(repeat ? xs.back() : coordinate(random));
+      ys.push_back(repeat ? ys.back() : coordinate(random));
+    }
+    GOutline closed;
+    closed.SetPoints(xs, ys);
+    StretchProbe open;
+    open.SetPoints(xs, ys);
+    std::vector<std::pair<double, double>> queries;
+    for (int i = 0; i < size; ++i) {
+      const int j = (i + 1) % size;
+      queries.emplace_back(xs[i], ys[i]);
+      queries.emplace_back((xs[i] + xs[j]) / 2, (ys[i] + ys[j]) / 2);
+      queries.emplace_back(xs[i] + 1e-13, ys[i]);
+      queries.emplace_back(coordinate(random), coordinate(random));
+    }
+    queries.emplace_back(1e6, -1e6);
+    for (const auto& [x, y] : queries) {
+      ExpectLocatedAsTheScan(closed, x, y);
+      ExpectLocatedAsTheScan(open, x, y);
+    }
+    for (size_t q = 0; q + 1 < queries.size(); q += 3) {
+      const auto [x1, y1] = queries[q];
+      const auto [x2, y2] = queries[q + 1 + random() % (queries.size() - q - 1)];
+      const GPolylinePosition a = ScanEverySegment(open, x1, y1), b = ScanEverySegment(open, x2, y2);
+      std::vector<double> expectedX, expectedY, gotX, gotY;
+      open.AppendStretch(a, b, b.arc >= a.arc, expectedX, expectedY);
+      open.InterceptPolyline(x1, y1, x2, y2, gotX, gotY);
+      EXPECT_EQ(gotX, expectedX) << round << ": " << x1 << "," << y1 << " to " << x2 << "," << y2;
+      EXPECT_EQ(gotY, expectedY);
+    }
+  }
+}
+
+// The arc lengths are kept between calls: every change of the samples must show in them.
+TEST(GPolylineTest, ArcLengthsFollowEveryChangeOfTheSamples) {
+  GPolyline p;
+  p.SetPoints({0, 3, 3}, {0, 0, 4});
+  const std::vector<std::function<void()>> changes = {
+      [&] { p.AddPoint(10, 4); },        [&] { p.Move(1, 2); },
+      [&] { p.Rotate(0, 0, 0.3); },      [&] { p.Swap(); },
+      [&] { p.SetPoints({0, 1}, {0, 0}); }, [&] { p.RemoveAllPoints(); p.AddPoint(5, 5); p.AddPoint(5, 9); },
+  };
+  for (size_t k = 0; k < changes.size(); ++k) {
+    ExpectLocatedAsTheScan(p, 2.5, 3.5);  // the arc lengths are measured and kept here
+    changes[k]();
+    ExpectLocatedAsTheScan(p, 2.5, 3.5);
+    EXPECT_EQ(p.Locate(p.GetX(p.GetSize() - 1), p.GetY(p.GetSize() - 1)).arc, p.Length()) << k;
+  }
 }
 }  // namespace
