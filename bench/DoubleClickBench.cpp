@@ -42,9 +42,19 @@ void DoubleClickOnGradedPiece(benchmark::State& state, const std::string& toolNa
   state.counters["outline_samples"] = piece->GetSize();
 }
 
+// A double click on the largest piece takes a minute or more: it is timed once, not repeated.
+void AtEveryPieceSize(benchmark::internal::Benchmark* bench) {
+  bench->ArgName("points")->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+}
+void OnTheLargestPiece(benchmark::internal::Benchmark* bench) {
+  bench->ArgName("points")->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+}
+
 void GradingDoubleClick(benchmark::State& state) { DoubleClickOnGradedPiece(state, "point-grading"); }
-BENCHMARK(GradingDoubleClick)->ArgName("points")->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(GradingDoubleClick)->Apply(AtEveryPieceSize);
+BENCHMARK(GradingDoubleClick)->Apply(OnTheLargestPiece);
 
 void SeamDoubleClick(benchmark::State& state) { DoubleClickOnGradedPiece(state, "seam-allowance"); }
-BENCHMARK(SeamDoubleClick)->ArgName("points")->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SeamDoubleClick)->Apply(AtEveryPieceSize);
+BENCHMARK(SeamDoubleClick)->Apply(OnTheLargestPiece);
 }  // namespace

@@ -35,10 +35,13 @@ def read(path):
         if kind == "depth":  # UndoFullHistory, run once, without aggregates
             histories[int(arg.split("/")[0])] = run
             continue
-        if run.get("aggregate_name") != "median":
+        # A benchmark timed once (the double clicks on the largest piece) has no aggregates: its
+        # one run stands for the median.
+        timed_once = run.get("run_type") == "iteration" and run.get("repetitions") == 1
+        if run.get("aggregate_name") != "median" and not timed_once:
             continue
         medians = by_points if kind == "points" else by_scale
-        medians.setdefault(name, {})[int(arg)] = run["cpu_time"] * UNITS[run["time_unit"]]
+        medians.setdefault(name, {})[int(arg.split("/")[0])] = run["cpu_time"] * UNITS[run["time_unit"]]
         if name == "AutoCreateAll":
             sizes[int(arg)] = run
         if "bytes" in run:

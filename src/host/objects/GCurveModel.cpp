@@ -16,7 +16,27 @@ void Push(std::vector<double>& xs, std::vector<double>& ys, double x, double y) 
 template <size_t N>
 bool GCurveModel::IsFlat(const double* cx, const double* cy, size_t count, double tolerance) {
   const size_t n = N ? N : count;
+  const double dx = cx[n - 1] - cx[0], dy = cy[n - 1] - cy[0];
+  const double len2 = dx * dx + dy * dy;
+  const double limit = tolerance * tolerance * len2;
+  // Where the coordinates are moderate against the tolerance, a distance to the chord's line
+  // more than kDecisiveMargin from the tolerance decides as the measured distance would: the
+  // rounding of either stays far below that margin. A control point whose line distance is
+  // within the tolerance but that lies off the chord's ends is measured.
+  double extent = 0.0;
+  for (size_t i = 0; i < n; ++i) extent = std::max({extent, std::fabs(cx[i]), std::fabs(cy[i])});
+  const bool decisive = tolerance >= kSmallestTolerance && extent <= kModerateExtent * tolerance &&
+                        len2 >= kShortestChord * tolerance * tolerance;
   for (size_t i = 1; i + 1 < n; ++i) {
+    if (decisive) {
+      const double wx = cx[i] - cx[0], wy = cy[i] - cy[0];
+      const double cross = wx * dy - wy * dx, along = wx * dx + wy * dy;
+      if (cross * cross > limit * (1.0 + kDecisiveMargin)) return false;
+      if (cross * cross < limit * (1.0 - kDecisiveMargin) && along > kInsideChord * len2 &&
+          along < (1.0 - kInsideChord) * len2) {
+        continue;
+      }
+    }
     const double t = GSegment::NearestParameter(cx[i], cy[i], cx[0], cy[0], cx[n - 1], cy[n - 1]);
     const double ex = cx[0] + t * (cx[n - 1] - cx[0]) - cx[i];
     const double ey = cy[0] + t * (cy[n - 1] - cy[0]) - cy[i];

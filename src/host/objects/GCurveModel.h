@@ -23,6 +23,15 @@ class GCurveModel {
   // Doubles of scratch space one level of subdivision takes per control point: the left and
   // right halves and the working copy, x and y each.
   static constexpr size_t kScratchPerLevel = 6;
+  // The flatness test's shortcut: a relative margin around the tolerance, coordinates up to
+  // kModerateExtent tolerances (where their rounding stays below a hundredth of the margin),
+  // chords of at least 1e-10 tolerances, and a control point's foot at least kInsideChord of
+  // the chord from either end.
+  static constexpr double kDecisiveMargin = 1e-4;
+  static constexpr double kModerateExtent = 4e7;
+  static constexpr double kShortestChord = 1e-20;
+  static constexpr double kSmallestTolerance = 1e-100;
+  static constexpr double kInsideChord = 0.01;
 
   // Whether every inner control point lies within `tolerance` of the chord. N is the number
   // of control points where the caller knows it, 0 where `count` gives it.

@@ -153,7 +153,8 @@ void FlattenPlainly(std::vector<double> cx, std::vector<double> cy, double toler
 }
 
 // Bezier segments of 3, 4 and 6 control points (free points between key points) at several
-// tolerances, among them ones that a control point's distance meets exactly.
+// tolerances, among them ones that a control point's distance meets exactly, near the origin
+// and far from it.
 TEST(GCurveTest, SamplesAreThoseOfThePlainSubdivision) {
   std::mt19937_64 random(19);
   std::uniform_real_distribution<double> coordinate(-30.0, 30.0);
@@ -167,8 +168,9 @@ TEST(GCurveTest, SamplesAreThoseOfThePlainSubdivision) {
   for (int round = 0; round < 60; ++round) {
     const size_t n = std::vector<size_t>{3, 4, 6}[round % 3];
     Case c{{}, {}, std::vector<double>{1e-3, 1e-2, 0.37}[round % 3 == 0 ? 0 : round % 2 + 1]};
+    const double offset = std::vector<double>{0.0, 1e4, 1e6, -3e7}[round % 4];  // far from the origin too
     for (size_t i = 0; i < n; ++i) {
-      c.px.push_back(coordinate(random));
+      c.px.push_back(offset + coordinate(random));
       c.py.push_back(coordinate(random));
     }
     cases.push_back(c);
