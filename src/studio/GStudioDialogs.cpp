@@ -186,12 +186,12 @@ int GStudioDialogs::XYDataInput(std::vector<std::pair<double, double>>& rows) {
   std::vector<std::pair<double, double>> typed = rows;
   std::vector<GStudioForm::Field> fields;
   for (size_t i = 0; i < rows.size(); ++i) {
-    fields.push_back({QString("Step %1").arg(i + 1),
+    fields.push_back({QString("%1-%2").arg(i).arg(i + 1),
                       QString::number(rows[i].first, 'g', 10) + " " + QString::number(rows[i].second, 'g', 10),
                       "DX DY"});
   }
   const bool confirmed = AskAnswer(
-      "Increments table", "The X and Y increments of each step.", fields,
+      "Increments table", "The extra X and Y increments of each step of the chain, in the current length unit.", fields,
       [](const std::vector<std::string>& texts) { return Joined(texts, "; "); },
       [&](const std::string& answer, std::string& reason) {
         return GDialogAnswers::IncrementRows(answer, typed, reason);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "host/toolbase/GCursorState.h"
-#include "io/GDocumentFile.h"
 #include "render/GRecordingDC.h"
 #include "support/GLenUnitTable.h"
 #include "tools/grading/GToolPointLenMark.h"
@@ -98,13 +97,9 @@ TEST_F(PointLenMarkTest, TargetsOnEitherPieceAreOverwrittenOrMadeInTheirOwnPiece
   }
 
   // The rules save and load back to the same file, with the same values.
-  std::string text;
-  ASSERT_TRUE(GDocumentFile::Format(doc, text).ok);
   GDocument loaded;
-  ASSERT_TRUE(GDocumentFile::Parse(text, loaded).ok);
-  std::string again;
-  ASSERT_TRUE(GDocumentFile::Format(loaded, again).ok);
-  EXPECT_EQ(again, text);
+  ExpectFileRoundTrip(loaded);
+  ASSERT_EQ(loaded.GetTopLayer()->GetPatterns().size(), 2u);
   GPattern* back = loaded.GetTopLayer()->GetPatterns().at(1);
   ASSERT_EQ(back->GetMakData()->GetMarkPointCount(), 2);
   EXPECT_DOUBLE_EQ(back->GetMakData()->GetAtMarkPoint(1)->GetDataX()->GetValue(), 2.5);

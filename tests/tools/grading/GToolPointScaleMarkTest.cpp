@@ -41,6 +41,12 @@ TEST_F(PointScaleMarkTest, PointsBetweenTheEndsTakeTheirShareOfTheWay) {
   EXPECT_EQ(piece->GetMakData()->GetMarkPointCount(), 3);  // a, d and the new q
   EXPECT_EQ(other->GetMakData()->GetMarkPointCount(), 1);
   EXPECT_EQ(doc.IsModified(), 1);
+  GDocument loaded;
+  ExpectFileRoundTrip(loaded);
+  ASSERT_EQ(loaded.GetTopLayer()->GetPatterns().size(), 2u);
+  const GMarkData* back = loaded.GetTopLayer()->GetPatterns()[1]->GetMakData();
+  ASSERT_EQ(back->GetMarkPointCount(), 1);
+  EXPECT_NEAR(back->GetAtMarkPoint(0)->GetDataY()->GetValue(), 2, 1e-12);
   chain.Exit();
   ExpectUndoRedoBytes(before);
 }

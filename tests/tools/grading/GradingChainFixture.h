@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "io/GDocumentFile.h"
 #include "support/CUndoManage.h"
 #include "tools/grading/GradingToolFixture.h"
 
@@ -63,6 +64,16 @@ class GradingChainFixture : public GradingToolFixture {
   }
   // The right click that ends the chain, away from every point.
   void EndChain() { RClickAt(chain, 0, -50); }
+
+  // The document's file loads back and saves again to the same text, which is returned.
+  std::string ExpectFileRoundTrip(GDocument& loaded) {
+    std::string text, again;
+    EXPECT_TRUE(GDocumentFile::Format(doc, text).ok);
+    EXPECT_TRUE(GDocumentFile::Parse(text, loaded).ok);
+    EXPECT_TRUE(GDocumentFile::Format(loaded, again).ok);
+    EXPECT_EQ(again, text);
+    return text;
+  }
 
   // The rule's per-size table holds exactly the expected entries.
   static void ExpectTable(const MarkPointSut* rule, const Table& expected) {
