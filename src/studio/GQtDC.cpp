@@ -1,6 +1,7 @@
 #include "studio/GQtDC.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "render/GSvgDC.h"
 
@@ -50,21 +51,40 @@ GQtDC::GQtDC(QPainter& painter) : m_painter(painter) {
 
 bool GQtDC::Reaches(const QRectF& box) const { return box.intersects(m_area) || m_area.contains(box.topLeft()); }
 
+void GQtDC::Turn(double& c, double& s) const {
+  const double angle = GetCoord().angle;
+  if (angle != m_turnAngle) {
+    const double r = angle * std::numbers::pi / 180.0;
+    m_turnAngle = angle;
+    m_turnCos = std::cos(r);
+    m_turnSin = std::sin(r);
+  }
+  c = m_turnCos;
+  s = m_turnSin;
+}
+
+QPointF GQtDC::Transformed(double x, double y, double c, double s) const {
+  const GCoordinate& frame = GetCoord();
+  const double gx = x * c - y * s + frame.x;
+  const double gy = x * s + y * c + frame.y;
+  return QPointF((gx - GetPanX()) * GetZoom(), (GetPanY() - gy) * GetZoom());
+}
+
 bool GQtDC::ToDevice(double x, double y, QPointF& device) const {
-  LocalToGlobal(x, y);
-  double dx, dy;
-  GlobalToDevice(x, y, dx, dy);
-  device = QPointF(dx, dy);
+  double c, s;
+  Turn(c, s);
+  device = Transformed(x, y, c, s);
   return IsFinite(device);
 }
 
 bool GQtDC::ToDevice(const double* xs, const double* ys, int n, int min, QPolygonF& polygon) const {
   if (!xs || !ys || n < min) return false;
-  polygon.reserve(n);
+  double c, s;
+  Turn(c, s);
+  polygon.resize(n);
   for (int i = 0; i < n; ++i) {
-    QPointF p;
-    if (!ToDevice(xs[i], ys[i], p)) return false;
-    polygon << p;
+    polygon[i] = Transformed(xs[i], ys[i], c, s);
+    if (!IsFinite(polygon[i])) return false;
   }
   return true;
 }
@@ -76,11 +96,10 @@ QPen GQtDC::StrokePen(int penStyle) const {
   stroke.setWidthF(width);
   // Device pixels without a painter transform: a cosmetic pen draws the same, on Qt's fast path.
   stroke.setCosmetic(true);
-  // Round joins and caps show only on wider pens, and cost a stroker pass on every line.
-  if (width > 1.5) {
-    stroke.setJoinStyle(Qt::RoundJoin);
-    stroke.setCapStyle(Qt::RoundCap);
-  }
+  // Round joins and caps would cost a stroker pass on every line; at the widths the pens have,
+  // few pixels, they look the same.
+  stroke.setJoinStyle(Qt::MiterJoin);
+  stroke.setCapStyle(Qt::FlatCap);
   const QList<qreal> dashes = DashPattern(penStyle < 0 ? pen.GetStyle() : penStyle);
   if (!dashes.isEmpty()) stroke.setDashPattern(dashes);
   return stroke;

@@ -26,6 +26,11 @@ class GQtDC : public GDC {
   void DrawPointMark(double x, double y) override;
 
  private:
+  // The cosine and sine of the attached frame's angle, computed again only when it changes.
+  void Turn(double& c, double& s) const;
+  // A point of the attached frame, turned by (c, s), in device pixels: the view transform of
+  // GCoordinate::LocalToGlobal and GDC::GlobalToDevice.
+  QPointF Transformed(double x, double y, double c, double s) const;
   // The point of the attached frame in device pixels; false when it is not finite.
   bool ToDevice(double x, double y, QPointF& device) const;
   // The points in device pixels; false when one is not finite or there are fewer than `min`.
@@ -41,4 +46,7 @@ class GQtDC : public GDC {
   QRectF m_area;  // what the painter paints, grown by a margin for strokes and arrow heads
   QFont m_textFont;
   QFont m_iconFont;
+  mutable double m_turnAngle = 0.0;
+  mutable double m_turnCos = 1.0;
+  mutable double m_turnSin = 0.0;
 };

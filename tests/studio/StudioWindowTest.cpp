@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -25,7 +26,13 @@
 #include "host/document/GLayer.h"
 #include "host/document/GPattern.h"
 #include "io/GDocumentFile.h"
+#include "host/objects/GData.h"
+#include "host/toolbase/GBaseTool.h"
+#include "host/toolbase/GCursorState.h"
+#include "studio/GStudioCursors.h"
 #include "studio/GStudioForm.h"
+#include "studio/GStudioPieceList.h"
+#include "studio/GStudioPropertyPanel.h"
 #include "studio/GStudioView.h"
 #include "studio/GStudioWindow.h"
 
@@ -269,6 +276,95 @@ class StudioWindowTest : public QObject {
     QCOMPARE(DocumentText(*m_window), before);
     QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(DocumentText(*m_window), after);
+  }
+
+  // The wheel zooms about the pointer, the middle button pans by the drag, fit all shows every
+  // piece inside the view.
+  void ZoomPanAndFitAll() {
+    GStudioView& view = View();
+    const QPointF pointer(300, 200);
+    const GPoint under = view.ToGlobal(pointer);
+    const double zoom = m_window->Session().View().GetZoom();
+    QWheelEvent wheel(pointer, view.mapToGlobal(pointer), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &wheel);
+    QCOMPARE(m_window->Session().View().GetZoom(), zoom * GStudioView::kWheelStep * GStudioView::kWheelStep);
+    const GPoint after = view.ToGlobal(pointer);
+    QVERIFY(std::abs(after.x - under.x) < 1e-9 && std::abs(after.y - under.y) < 1e-9);
+
+    const GPoint before = view.ToGlobal(QPointF(100, 100));
+    QTest::mousePress(&view, Qt::MiddleButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseMove(&view, QPoint(160, 140));
+    QTest::mouseRelease(&view, Qt::MiddleButton, Qt::NoModifier, QPoint(160, 140));
+    const GPoint dragged = view.ToGlobal(QPointF(160, 140));
+    QVERIFY(std::abs(dragged.x - before.x) < 1e-9 && std::abs(dragged.y - before.y) < 1e-9);
+
+    view.FitAll();
+    for (const char* point : {"Bodice.A", "Bodice.C", "Skirt.E", "Sleeve.B", "Sleeve.D"}) {
+      QVERIFY2(view.rect().contains(PixelOf(point)), point);
+    }
+  }
+
+  // Over a half of the split sleeve the mirror tool's cursor id is shown as its own cursor.
+  void TheToolsCursorIsTheViewsCursor() {
+    QVERIFY(m_window->SelectTool("mirror"));
+    QCOMPARE(View().cursor().shape(), Qt::CrossCursor);
+    ClickAt(PixelOf("Sleeve.B"));
+    ClickAt(PixelOf("B"));
+    ClickAt(PixelOf("E"));
+    QTest::mouseMove(&View(), PixelOf(GScriptTarget{GScriptTarget::Form::Local, "", 8, 25}));
+    const UINT icon = GCursorState::GetIcon();
+    QVERIFY(icon == GBaseTool::kCursorFirstHalf || icon == GBaseTool::kCursorSecondHalf);
+    QCOMPARE(View().cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(View().cursor().pixmap().toImage(), GStudioCursors::ForIcon(icon).pixmap().toImage());
+  }
+
+  // The piece list makes a piece current and hides it, undoably; the panel edits a value's
+  // formula through the host's check, refusing one that does not evaluate.
+  void PieceListAndValuePanel() {
+    GStudioPieceList& pieces = *m_window->Pieces();
+    QCOMPARE(pieces.count(), 3);
+    pieces.setCurrentRow(2);
+    QTRY_COMPARE(m_window->Session().Document().GetCurrPattern()->GetName().str(), std::string("Sleeve"));
+    GPattern* sleeve = m_window->Session().Document().GetCurrPattern();
+    pieces.item(2)->setCheckState(Qt::Unchecked);
+    QVERIFY(!sleeve->GetVisible());
+    QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(m_window->Session().Document().GetCurrPattern()->GetVisible());
+    QTRY_COMPARE(pieces.item(2)->checkState(), Qt::Checked);
+
+    std::string error;
+    GData* width = nullptr;
+    QVERIFY(m_window->Session().Edit(
+        [&](std::string&) {
+          GPattern* piece = m_window->Session().Document().GetCurrPattern();
+          width = new GData("cuff", 4);
+          width->SetValue(12);
+          piece->AddData(width);
+          return true;
+        },
+        error));
+    GStudioPropertyPanel& panel = *m_window->Properties();
+    panel.Refresh();
+    int row = -1;
+    for (int r = 0; r < panel.rowCount(); ++r) {
+      if (panel.item(r, 0)->text() == "cuff") row = r;
+    }
+    QVERIFY(row >= 0);
+    QCOMPARE(panel.item(row, 1)->text(), QString("12"));
+    panel.item(row, 1)->setText("2*3+1");
+    QCOMPARE(width->GetValue(), 7.0);
+    QTRY_COMPARE(panel.item(row, 1)->text(), QString("2*3+1"));
+
+    QString refusal;
+    WhenModalOpens([&](QWidget* dialog) {
+      if (auto* box = qobject_cast<QMessageBox*>(dialog)) refusal = box->text();
+      dialog->close();
+    });
+    panel.item(row, 1)->setText("nowhere+1");
+    QVERIFY(refusal.contains("cuff"));
+    QCOMPARE(width->GetValue(), 7.0);
+    QCOMPARE(QString::fromStdString(width->GetData().str()), QString("2*3+1"));
   }
 
   // The status bar's pointer position in each unit of the unit switch.
