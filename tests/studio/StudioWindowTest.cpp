@@ -26,6 +26,7 @@
 #include "host/document/GLayer.h"
 #include "host/document/GPattern.h"
 #include "io/GDocumentFile.h"
+#include "render/GSvgFormat.h"
 #include "host/objects/GData.h"
 #include "host/toolbase/GBaseTool.h"
 #include "host/toolbase/GCursorState.h"
@@ -365,6 +366,30 @@ class StudioWindowTest : public QObject {
     QVERIFY(refusal.contains("cuff"));
     QCOMPARE(width->GetValue(), 7.0);
     QCOMPARE(QString::fromStdString(width->GetData().str()), QString("2*3+1"));
+  }
+
+  // The view exported as an SVG drawing; a document at that path is never replaced by one.
+  void ExportWritesTheViewAndNeverOverADocument() {
+    QTemporaryDir dir;
+    const QString drawing = dir.filePath("view.svg"), document = dir.filePath("kept.vxd");
+    QVERIFY(m_window->ExportSvg(drawing));
+    const std::string svg = ReadText(drawing);
+    QVERIFY(svg.rfind(GSvgFormat::kDocumentStart, 0) == 0);
+    QVERIFY(svg.find("Sleeve") != std::string::npos);
+    QVERIFY(m_window->SaveTo(document));
+    const std::string saved = ReadText(document);
+    WhenModalOpens([](QWidget* dialog) { dialog->close(); });
+    QVERIFY(!m_window->ExportSvg(document));
+    QCOMPARE(ReadText(document), saved);
+  }
+
+  void NewEmptyDocument() {
+    m_window->NewEmpty();
+    QVERIFY(m_window->Session().Document().GetTopLayer()->GetPatterns().empty());
+    QVERIFY(!m_window->Session().Document().IsModified());
+    QCOMPARE(m_window->Pieces()->count(), 0);
+    m_window->NewSample();
+    QCOMPARE(m_window->Pieces()->count(), 3);
   }
 
   // The status bar's pointer position in each unit of the unit switch.
