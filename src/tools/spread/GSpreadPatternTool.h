@@ -1,17 +1,15 @@
 // Base of the slash-and-spread tools: the one-cut rebuild, which opens the current piece along
 // one cut line into a new piece, and the steps every spread shares: the amounts, the opened
-// cut ends, and the ply, flags and truing that record an opening. The new piece itself is a
-// GDerivedPiece whose moving members are carried by GImageMap::Like.
+// cut ends, and the ply, flags and truing that record an opening (GCutOpening, which the
+// parallel push shares). The new piece itself is a GDerivedPiece whose moving members are
+// carried by GImageMap::Like.
 #pragma once
 #include <functional>
-#include <initializer_list>
-#include <vector>
 
 #include "framework/GPickTool.h"
+#include "geometry/GCutOpening.h"
 
 class GData;
-class GDerivedPiece;
-class GOutlineList;
 class GPattern;
 class GPoint;
 class GSource;
@@ -63,33 +61,6 @@ class GSpreadPatternTool : public GPickTool {
   // Where `end` (a or b) lands when the cut a-b is opened by the two amounts; its record is
   // attached (the point's GetSource) but neither is in a layer yet.
   static GPoint* NewOpenedPoint(GPoint* a, GPoint* b, GPoint* end, GData* firstAmount, GData* secondAmount);
-  // Updates the records of a first opening and adds the amounts, points and records to the
-  // new piece's layer.
-  static void RegisterOpening(GPattern* spread, GData* firstAmount, GData* secondAmount, GPoint* openedFirst,
-                              GPoint* openedSecond);
-  // Deletes the amounts and opened points (with their records) of a spread whose amounts were
-  // refused; they were never added to a layer.
-  static void DiscardOpening(std::initializer_list<GData*> amounts, std::initializer_list<GPoint*> openedPoints);
-  // The wedge an opening inserts, as a ply through its corners (opened a, opened b, b, a for a
-  // spread): a GTwoPlySource when both ends open, else a GPlySource.
-  static void AddOpeningPly(GPattern* spread, bool twoSided, std::initializer_list<GPoint*> corners);
-  // Outer flag points at the wedge's corners, in the given order.
-  static void AddOpeningFlags(GPattern* spread, std::initializer_list<GPoint*> corners);
   // A new straight line a-b with its record in the new piece's layer.
   static void AddLine(GPattern* spread, GPoint* a, GPoint* b);
-  // Trues the outline across one end of an opening, as across a dart whose legs run from the
-  // opened end to the other opened end and from the cut end to the other cut end. An end that
-  // does not open (its amount is zero) has no mouth to true and is left alone; so is an end
-  // where the truing would lose the rest of the outline.
-  static void CorrectOpeningEnd(GPattern* spread, GPoint* opened, GPoint* otherOpened, GPoint* end, GPoint* otherEnd);
-
- private:
-  // The open outline list of the piece after its members, split into the part that stays and
-  // the part that moves (null entries in `work`, the old members in `reference`), with the
-  // opened points standing next to the cut points (a null opened point is left out).
-  static void ArrangeOneCut(const GOutlineList& list, int side, int firstIndex, int secondIndex,
-                            GPoint* openedFirst, GPoint* openedSecond, GOutlineList& work,
-                            GOutlineList& reference);
-  // Replaces the curve next to a cut point on the side that stays: before it or after it.
-  static void KeepCurveBeside(GDerivedPiece& spread, GOutlineList& list, GPoint* cutPoint, bool keepBefore);
 };

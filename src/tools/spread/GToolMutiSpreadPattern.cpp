@@ -165,7 +165,7 @@ bool GToolMutiSpreadPattern::OpenFirstCut(GPattern* piece, GPattern* spread, Spr
     DiscardOpening({cut.firstAmount, cut.secondAmount}, {cut.openedFirst, cut.openedSecond});
     return false;
   }
-  RegisterOpening(spread, cut.firstAmount, cut.secondAmount, cut.openedFirst, cut.openedSecond);
+  RegisterOpening(spread, {cut.firstAmount, cut.secondAmount}, {cut.openedFirst, cut.openedSecond});
   return true;
 }
 

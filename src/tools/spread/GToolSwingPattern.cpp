@@ -185,10 +185,7 @@ int GToolSwingPattern::AddToDocument() {
       DiscardOpening({value}, {turnedEnd});
       return false;
     }
-    turnedEnd->GetSource()->Update();
-    spread->AddData(value);
-    spread->AddPoint(turnedEnd);
-    spread->AddSource(turnedEnd->GetSource());
+    RegisterOpening(spread, {value}, {turnedEnd});
     return true;
   };
   auto recordOpening = [&](GPattern* spread, GPoint* stayingPivot, GPoint* turned) {
