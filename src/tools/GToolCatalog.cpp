@@ -17,6 +17,7 @@
 #include "tools/piece/GToolDigPattern.h"
 #include "tools/piece/GToolHemPattern.h"
 #include "tools/piece/GToolMirrorPattern.h"
+#include "tools/piece/GToolParallelPattern.h"
 #include "tools/piece/GToolSeparatePattern.h"
 #include "tools/piece/GToolZKPattern.h"
 #include "tools/piece/PToolPatternCut.h"
@@ -74,6 +75,9 @@ void GToolCatalog::RegisterAll() {
       "piece");
   GToolRegistry::Register<GToolSeparatePattern>(
       "separate", "cut a piece along a path through its points and curves; the half dropped as a new piece", "piece");
+  GToolRegistry::Register<GToolParallelPattern>(
+      "parallel",
+      "push one half of a piece, cut off along a path, away from the rest across the cut; a new piece", "piece");
   GToolRegistry::Register<GToolCombinePattern>(
       "combine", "join two pieces along a seam, the current piece carried onto the other's seam ends", "piece");
   GToolRegistry::Register<GToolOutSew>("seam-allowance", "seam allowance of a piece, segment by segment; its cut line",
