@@ -22,10 +22,13 @@
 #include "support/UnchangedDocument.h"
 #include "tools/piece/GToolParallelPattern.h"
 #include "tools/piece/PathPieceFixture.h"
+#include "tools/spread/OneCutPieceInspection.h"
 
 namespace {
 using Stage = GToolSeparatePattern::Stage;
 constexpr double kTol = 1e-9;
+using one_cut::DerivedFrom;
+using one_cut::Holds;
 
 // The unit normal to the left of from -> to.
 GPoint LeftNormal(const GPoint& from, const GPoint& to) {
@@ -64,30 +67,10 @@ class ParallelTest : public PathPieceTest {
     return nullptr;
   }
 
-  // The outline member standing across the chord at `end` (M at P1, H at Pk).
-  static GPoint* Across(GPattern* made, const GPoint* end) {
-    GOutlineSource* record = made->GetOutlineSource();
-    for (int i = 0; i < record->GetSrcCount(); ++i) {
-      GSource* source = record->GetAtSrc(i)->GetSource();
-      if (source && source->Is<GSourceVertPoint>() && source->GetAtSrc(2) == end) {
-        return static_cast<GPoint*>(record->GetAtSrc(i));
-      }
-    }
-    return nullptr;
-  }
-
-  static GPoint* ImageOf(GPattern* made, const GPoint* base) {
-    GOutlineSource* record = made->GetOutlineSource();
-    for (int i = 0; i < record->GetSrcCount(); ++i) {
-      GSource* source = record->GetAtSrc(i)->GetSource();
-      if (source && source->Is<GSourceLikePoint>() && source->GetAtSrc(0) == base) {
-        return static_cast<GPoint*>(record->GetAtSrc(i));
-      }
-    }
-    return nullptr;
-  }
-
-  static bool Holds(GPattern* made, const GObject* member) { return made->GetOutlineSource()->FindSrc(member) >= 0; }
+  // The outline member standing across the chord at `end` (M at P1, H at Pk), and the image of
+  // a member of the moved half.
+  static GPoint* Across(GPattern* made, const GPoint* end) { return DerivedFrom<GSourceVertPoint>(made, end, 2); }
+  static GPoint* ImageOf(GPattern* made, const GPoint* base) { return DerivedFrom<GSourceLikePoint>(made, base, 0); }
 
   // Every contour sample of the new piece lies on the piece's contour or on the path as they
   // are, or pushed by `push`, or on one of the two bridging edges.
