@@ -3,6 +3,7 @@
 #include "framework/GToolRegistry.h"
 #include "tools/annotate/DToolFormulaEdit.h"
 #include "tools/annotate/DToolPicker.h"
+#include "tools/annotate/GToolModifyCurve.h"
 #include "tools/annotate/GToolOutSew.h"
 #include "tools/annotate/GToolSiLiuLine.h"
 #include "tools/dart/GToolFullPleate.h"
@@ -60,6 +61,10 @@ void GToolCatalog::RegisterAll() {
   GToolRegistry::Register<GToolDelete>("delete", "delete an object and everything built on it", "piece");
   GToolRegistry::Register<DToolPicker>(
       "picker", "select objects; Shift-drag a point and everything built on it follows; edit a value's formula",
+      "annotate");
+  GToolRegistry::Register<GToolModifyCurve>(
+      "curve-modify",
+      "draw a curve through clicked points to replace an outline stretch; drag, slide, insert and retype curve points",
       "annotate");
   GToolRegistry::Register<DToolFormulaEdit>(
       "formula-edit", "drag and restyle formula annotations, show or hide a point's, edit a value's formula",

@@ -1,9 +1,13 @@
 #include "host/objects/GCurveSource.h"
 
+#include <algorithm>
+
 #include "host/objects/GCurve.h"
 #include "host/objects/GCurveModel.h"
+#include "host/objects/GDC.h"
 #include "host/objects/GFieldExchange.h"
 #include "host/objects/GPoint.h"
+#include "host/objects/GSegment.h"
 
 VEXA_IMPLEMENT_CLASS(GCurveSource, GSource)
 
@@ -12,6 +16,12 @@ GCurveSource::GCurveSource(GCurve* curve) : GSource(curve) {}
 void GCurveSource::Add(GPoint* point, double type) {
   AddSrc(point);
   m_types.push_back(type);
+}
+
+void GCurveSource::InsertAt(int i, GPoint* point, double type) {
+  i = std::clamp(i, 0, GetPointSize());
+  m_types.insert(m_types.begin() + i, type);
+  InsertSrcAt(i, point);
 }
 
 GPoint* GCurveSource::GetAtPoint(int i) const { return ParentAs<GPoint>(i); }
@@ -33,6 +43,66 @@ BOOL GCurveSource::IsKeyPoint(int i) const { return GetAtType(i) < kFreeTypeMin 
 void GCurveSource::RemoveAll() {
   RemoveAllSrc();
   m_types.clear();
+}
+
+namespace {
+// The indices of the points the curve model treats as key points, in order.
+std::vector<int> KeyIndices(const GCurveSource& record) {
+  std::vector<int> keys;
+  const int n = record.GetPointSize();
+  for (int i = 0; i < n; ++i) {
+    if (i == 0 || i == n - 1 || record.IsKeyPoint(i)) keys.push_back(i);
+  }
+  return keys;
+}
+}  // namespace
+
+int GCurveSource::GetSegmentCount() const { return std::max(0, static_cast<int>(KeyIndices(*this).size()) - 1); }
+
+bool GCurveSource::GetSegmentKeys(int segment, int& first, int& last) const {
+  const std::vector<int> keys = KeyIndices(*this);
+  if (segment < 1 || segment >= static_cast<int>(keys.size())) return false;
+  first = keys[static_cast<size_t>(segment - 1)];
+  last = keys[static_cast<size_t>(segment)];
+  return true;
+}
+
+int GCurveSource::GetSegmentType(int i) const {
+  int first = 0, last = 0;
+  if (!GetSegmentKeys(i + 1, first, last)) return 0;
+  return last - first > 1 ? 2 : 1;
+}
+
+int GCurveSource::PtOnSegment(GDC* gdc, double x, double y) const {
+  const std::vector<int> keys = KeyIndices(*this);
+  if (!gdc || keys.size() < 2) return 0;
+  std::vector<double> px, py, xs, ys;
+  std::vector<bool> key;
+  for (int i = 0; i < GetPointSize(); ++i) {
+    const GPoint* p = GetAtPoint(i);
+    if (!p) return 0;
+    px.push_back(p->x);
+    py.push_back(p->y);
+    key.push_back(IsKeyPoint(i) != FALSE);
+  }
+  GCurveModel::Sample(px, py, key, GCurveModel::kChordTolerance, xs, ys);
+  // Every key point is a sample: the samples from one key point's to the next form a segment.
+  size_t nextKey = 1;
+  int segment = 1, best = 0;
+  double bestDistance = gdc->HitTolerance();
+  for (size_t j = 0; j + 1 < xs.size() && nextKey < keys.size(); ++j) {
+    const double d = GSegment::Distance(x, y, xs[j], ys[j], xs[j + 1], ys[j + 1]);
+    if (d <= bestDistance) {
+      best = segment;
+      bestDistance = d;
+    }
+    const size_t k = static_cast<size_t>(keys[nextKey]);
+    if (xs[j + 1] == px[k] && ys[j + 1] == py[k]) {
+      ++nextKey;
+      ++segment;
+    }
+  }
+  return best;
 }
 
 GCurve* GCurveSource::GetLinkCurve() const {

@@ -8,6 +8,7 @@
 #include "host/objects/GSource.h"
 
 class GCurve;
+class GDC;
 class GPoint;
 
 enum EnumCurveType {
@@ -30,6 +31,8 @@ class GCurveSource : public GSource {
   explicit GCurveSource(GCurve* curve);
 
   void Add(GPoint* point, double type);
+  // Inserts a point with its type before index i (at the end beyond the last).
+  void InsertAt(int i, GPoint* point, double type);
   int GetPointSize() const { return GetSrcCount(); }
   GPoint* GetAtPoint(int i) const;
   double GetAtType(int i) const;
@@ -39,6 +42,20 @@ class GCurveSource : public GSource {
   // Nonzero when the point is one of the curve's points.
   BOOL IsOnCurvePoint(const GPoint* point) const;
   void RemoveAll();
+
+  // The segments of the curve run between consecutive key points (the first and last points
+  // always count as key points), numbered from 1.
+  int GetSegmentCount() const;
+  // The point indices of the key points that bound segment `segment` (from 1); false when
+  // there is no such segment.
+  bool GetSegmentKeys(int segment, int& first, int& last) const;
+  // The type of the segment at index i (from 0): 1 a smooth stretch through its key points
+  // (no free points between them), 2 a Bezier stretch shaped by free points; 0 when there is
+  // no such segment.
+  int GetSegmentType(int i) const;
+  // The number (from 1) of the segment whose samples pass within the hit tolerance of the
+  // point (x, y) of the curve's layer, 0 when none does.
+  int PtOnSegment(GDC* gdc, double x, double y) const;
 
   void SetLinkObject(GCurve* base);
   void SetLinkObject(GCurve* base, GObject* start, GObject* end);
