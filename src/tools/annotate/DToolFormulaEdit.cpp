@@ -31,11 +31,14 @@ void DToolFormulaEdit::Enter() {
 
 void DToolFormulaEdit::Exit() {
   if (!IsUsable()) return;
+  const bool moved = m_pFormula && m_moved;
   m_pFormula = nullptr;
   m_dragMode = kIdle;
   m_previous.reset();
   m_current.reset();
   m_moved = false;
+  // However the drag ends, a moved frame or line is one undo step.
+  if (moved) AutoUndoSave();
   Refresh(1);
 }
 
@@ -112,18 +115,11 @@ void DToolFormulaEdit::OnMouseMove(UINT, CPoint, GPoint gpt) {
 }
 
 void DToolFormulaEdit::OnLButtonUp(UINT, CPoint, GPoint) {
-  if (!IsUsable() || !m_pFormula) return;
-  const bool moved = m_moved;
-  Exit();
-  // The drag is one undo step: the next undo would otherwise lose it with the command before.
-  if (moved) AutoUndoSave();
+  if (IsUsable() && m_pFormula) Exit();
 }
 
 void DToolFormulaEdit::OnRButtonDown(UINT, CPoint, GPoint) {
-  if (!IsUsable() || !m_pFormula) return;
-  const bool moved = m_moved;
-  Exit();
-  if (moved) AutoUndoSave();
+  if (IsUsable() && m_pFormula) Exit();
 }
 
 bool DToolFormulaEdit::ToggleFormulasOf(GObject* point) {

@@ -27,10 +27,14 @@ void DToolPicker::Enter() {
 
 void DToolPicker::Exit() {
   if (!IsUsable()) return;
+  const bool moved = m_pDragged && m_moved;
   m_pDragged = nullptr;
   m_previous.reset();
   m_current.reset();
   m_moved = false;
+  // However the drag ends (a release, a right click, another tool), the moved point is one
+  // undo step: the next undo would otherwise take it back with the command before.
+  if (moved) AutoUndoSave();
   Refresh(1);
 }
 
@@ -127,21 +131,16 @@ void DToolPicker::OnLButtonUp(UINT, CPoint, GPoint gpt) {
   if (!IsUsable() || !m_pDragged) return;
   DragTo(Local(gpt));
   const bool moved = m_moved;
+  if (moved) AutoCreateAll();
   Exit();
-  if (!moved) return;
-  AutoCreateAll();
-  // The drag is one undo step: the next undo would otherwise lose it with the command before.
-  AutoUndoSave();
-  GLayer::MsgObjectChanged();
+  if (moved) GLayer::MsgObjectChanged();
 }
 
 void DToolPicker::OnRButtonDown(UINT, CPoint, GPoint) {
   if (!IsUsable()) return;
   if (m_pDragged) {
     // The drag stops where the last move left it; its dependents are already there.
-    const bool moved = m_moved;
     Exit();
-    if (moved) AutoUndoSave();
     return;
   }
   GLayer* layer = WorkLayer();

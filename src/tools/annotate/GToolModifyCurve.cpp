@@ -82,6 +82,13 @@ void GToolModifyCurve::Enter() {
 
 void GToolModifyCurve::Exit() {
   if (!IsUsable()) return;
+  // However an edit of the selected curve ends (a release, another tool), what it moved is
+  // evaluated with the document and is one undo step.
+  if (m_changed) {
+    m_pDoc->SetModifiedFlag(1);
+    AutoCreateAll();
+    AutoUndoSave();
+  }
   ClearItems();
   m_sidePoint.reset();
   if (m_pSelected && !SelectedCurve()) m_pSelected = nullptr;  // a chain's start; a curve stays
@@ -251,10 +258,6 @@ void GToolModifyCurve::OnLButtonUp(UINT, CPoint, GPoint) {
       ReleaseSlipPoint();
       return;
     }
-  } else if (m_mode >= kSegmentArmed && m_mode <= kDragInserted && m_changed) {
-    m_pDoc->SetModifiedFlag(1);
-    AutoCreateAll();
-    AutoUndoSave();
   }
   Exit();
 }
