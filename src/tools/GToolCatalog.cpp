@@ -8,6 +8,7 @@
 #include "tools/annotate/GToolSiLiuLine.h"
 #include "tools/dart/GToolFullPleate.h"
 #include "tools/dart/GToolMutiTransPleate.h"
+#include "tools/dart/GToolPly.h"
 #include "tools/dart/GToolTransPattern.h"
 #include "tools/dart/GToolTransPleate.h"
 #include "tools/grading/GToolPointLenMark.h"
@@ -56,6 +57,8 @@ void GToolCatalog::RegisterAll() {
       "dart-transfer-multi", "spread a share of a dart over several points of the outline, into a new piece", "dart");
   GToolRegistry::Register<GToolFullPleate>(
       "full-pleat", "a dart of the piece between two lines drawn point by point from one apex, open or closed", "dart");
+  GToolRegistry::Register<GToolPly>(
+      "ply", "a ply of the piece: a band between two outline points to a depth, or a path through the piece", "dart");
   GToolRegistry::Register<GToolSiLiuLine>("grain-line", "drag or align the grain line of a piece; piece information",
                                           "annotate");
   GToolRegistry::Register<GToolDelete>("delete", "delete an object and everything built on it", "piece");
