@@ -38,6 +38,14 @@ void GBenchSession::MoveLocal(GTool& tool, double lx, double ly) {
   m_events.Move(tool, m_events.FromCurrentPiece(lx, ly));
 }
 
+void GBenchSession::PressLocal(GTool& tool, double lx, double ly, UINT flags) {
+  m_events.Press(tool, m_events.FromCurrentPiece(lx, ly), flags);
+}
+
+void GBenchSession::ReleaseLocal(GTool& tool, double lx, double ly, UINT flags) {
+  m_events.Release(tool, m_events.FromCurrentPiece(lx, ly), flags);
+}
+
 void GBenchSession::RightClickLocal(GTool& tool, double lx, double ly) {
   m_events.RightClick(tool, m_events.FromCurrentPiece(lx, ly));
 }

@@ -30,6 +30,9 @@ class GBenchSession {
   void ClickLocal(GTool& tool, double lx, double ly);
   void MoveLocal(GTool& tool, double lx, double ly);
   void RightClickLocal(GTool& tool, double lx, double ly);
+  // The left button alone, for drags (moves between them carry it).
+  void PressLocal(GTool& tool, double lx, double ly, UINT flags = 0);
+  void ReleaseLocal(GTool& tool, double lx, double ly, UINT flags = 0);
   // A double click as a desktop host sends it: down, up, double click, up.
   void DoubleClickLocal(GTool& tool, double lx, double ly);
 
