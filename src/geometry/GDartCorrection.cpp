@@ -76,9 +76,14 @@ GDartCap BuildDartCap(GPattern* piece, GPoint* d, GPoint* e, GPoint* f, GPoint* 
   GObject* m = nullptr;
   GObject* l = nullptr;
   if (!OuterNeighbours(list, di, fi, GMath::Direct(*e, *d, *f), m, l)) return {};
+  return BuildDartCapBetween(piece, m, d, e, f, g, l);
+}
+
+GDartCap BuildDartCapBetween(GLayer* layer, GObject* m, GPoint* d, GPoint* e, GPoint* f, GPoint* g, GObject* l) {
+  if (!layer || !m || !d || !e || !f || !g || !l) return {};
   const bool lIsPoint = l->Is<GPoint>();
   const bool mIsPoint = m->Is<GPoint>();
-  GLayer* layer = piece;
+  if ((!lIsPoint && !l->Is<GCurve>()) || (!mIsPoint && !m->Is<GCurve>())) return {};
   double cx = 0, cy = 0;
   if (GMath::IntersectPoint(cx, cy, *d, *e, *f, *g)) {
     auto* c1 = new GPoint(f->x, f->y);
@@ -121,10 +126,13 @@ GDartCap BuildDartCap(GPattern* piece, GPoint* d, GPoint* e, GPoint* f, GPoint* 
   return {true, c1, d, f, k2, k1, k1, curveL};
 }
 
+bool SpliceDartCap(GPattern* piece, const GDartCap& cap, GPoint* e) {
+  return cap.built && SpliceOutline(piece, cap.inserted, e, cap.from, cap.to, cap.before, cap.after, cap.beforeBase,
+                                    cap.afterBase) != 0;
+}
+
 void CorrectDart(GPattern* piece, GPoint* d, GPoint* e, GPoint* f, GPoint* g) {
-  const GDartCap cap = BuildDartCap(piece, d, e, f, g);
-  if (!cap.built) return;
-  SpliceOutline(piece, cap.inserted, e, cap.from, cap.to, cap.before, cap.after, cap.beforeBase, cap.afterBase);
+  SpliceDartCap(piece, BuildDartCap(piece, d, e, f, g), e);
 }
 
 namespace {
@@ -157,18 +165,24 @@ void DropAddedObjects(GPattern* piece, const std::vector<GObject*>& objects, con
 }
 }  // namespace
 
-bool CorrectDartKeepingOutline(GPattern* piece, GPoint* d, GPoint* e, GPoint* f, GPoint* g) {
+bool SpliceDartCapKeepingOutline(GPattern* piece, const GDartCap& cap, GPoint* d, GPoint* e, GPoint* f) {
   GOutlineSource* outline = piece ? piece->GetOutlineSource() : nullptr;
-  if (!outline || !d || !f || GMath::Distance(*d, *f) <= GMath::kEpsilon) return false;
+  if (!outline) return false;
   std::vector<GObject*> members;
   for (int i = 0; i < outline->GetSrcCount(); ++i) members.push_back(outline->GetAtSrc(i));
-  const std::vector<GObject*> objects = piece->GetObjects();
-  const std::vector<GSource*> sources = piece->GetSources();
-  CorrectDart(piece, d, e, f, g);
+  if (!SpliceDartCap(piece, cap, e)) return false;
   if (KeepsOutline(outline, members, d, f)) return true;
   outline->RemoveAll();
   for (GObject* member : members) outline->Add(member);
   outline->Update();
+  return false;
+}
+
+bool CorrectDartKeepingOutline(GPattern* piece, GPoint* d, GPoint* e, GPoint* f, GPoint* g) {
+  if (!piece || !piece->GetOutlineSource() || !d || !f || GMath::Distance(*d, *f) <= GMath::kEpsilon) return false;
+  const std::vector<GObject*> objects = piece->GetObjects();
+  const std::vector<GSource*> sources = piece->GetSources();
+  if (SpliceDartCapKeepingOutline(piece, BuildDartCap(piece, d, e, f, g), d, e, f)) return true;
   DropAddedObjects(piece, objects, sources);
   return false;
 }

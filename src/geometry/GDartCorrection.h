@@ -4,6 +4,7 @@
 // outline between the cap's ends.
 #pragma once
 
+class GLayer;
 class GObject;
 class GPattern;
 class GPoint;
@@ -25,10 +26,20 @@ struct GDartCap {
 // The first stage: builds the cap's points and curves in the piece's layer; not built (and
 // nothing made) when D or F is not on the outline or an outer neighbour is missing.
 GDartCap BuildDartCap(GPattern* piece, GPoint* d, GPoint* e, GPoint* f, GPoint* g);
+// The cap alone for given outer neighbours, M beyond D and L beyond F (each a point or a
+// curve), built in `layer`; not built when one of them is missing.
+GDartCap BuildDartCapBetween(GLayer* layer, GObject* m, GPoint* d, GPoint* e, GPoint* f, GPoint* g, GObject* l);
+// The second stage: the cap spliced into the piece's outline with E as the reference point.
+// False, the outline unchanged, when the cap was not built or its ends are not on the outline.
+bool SpliceDartCap(GPattern* piece, const GDartCap& cap, GPoint* e);
 // Both stages: the cap, then the splice with E as the reference point.
 void CorrectDart(GPattern* piece, GPoint* d, GPoint* e, GPoint* f, GPoint* g);
-// Both stages where they can only true the outline. Taken at a mouth they do not expect, the
-// builders can splice away the rest of the piece instead: then the outline and the piece's
-// layer go back to what they were. Nothing is done when D and F coincide (no mouth). True
-// when the outline was trued.
+// The second stage where it can only true the outline. Taken at a mouth it does not expect,
+// the splice can cut away the rest of the piece instead: then the outline goes back to what
+// it was (the cap's objects stay in the layer). True when the outline was trued.
+bool SpliceDartCapKeepingOutline(GPattern* piece, const GDartCap& cap, GPoint* d, GPoint* e, GPoint* f);
+// Both stages where they can only true the outline (as SpliceDartCapKeepingOutline). When the
+// outline is not trued, the piece's layer goes back to what it was as well: no cap is left
+// behind. Nothing is done when D and F coincide (no mouth). True when the outline was
+// trued.
 bool CorrectDartKeepingOutline(GPattern* piece, GPoint* d, GPoint* e, GPoint* f, GPoint* g);

@@ -6,6 +6,7 @@
 #include "tools/annotate/GToolModifyCurve.h"
 #include "tools/annotate/GToolOutSew.h"
 #include "tools/annotate/GToolSiLiuLine.h"
+#include "tools/dart/GToolCommonPleat.h"
 #include "tools/dart/GToolFullPleate.h"
 #include "tools/dart/GToolMutiTransPleate.h"
 #include "tools/dart/GToolPly.h"
@@ -55,6 +56,9 @@ void GToolCatalog::RegisterAll() {
       "dart-transfer-ratio", "move a share of a dart to another point of the outline, into a new piece", "dart");
   GToolRegistry::Register<GToolMutiTransPleate>(
       "dart-transfer-multi", "spread a share of a dart over several points of the outline, into a new piece", "dart");
+  GToolRegistry::Register<GToolCommonPleat>(
+      "common-pleat", "add a dart to a piece (straight, on a bisector, a diamond, by leg widths, inside), kept as a pleat",
+      "dart");
   GToolRegistry::Register<GToolFullPleate>(
       "full-pleat", "a dart of the piece between two lines drawn point by point from one apex, open or closed", "dart");
   GToolRegistry::Register<GToolPly>(

@@ -6,18 +6,14 @@
 #include "geometry/GDerivedPiece.h"
 #include "geometry/GImageMap.h"
 #include "geometry/GOutlineList.h"
-#include "geometry/GPieceFlags.h"
 #include "host/dialogs/GDialogService.h"
 #include "host/document/GDocument.h"
 #include "host/document/GPattern.h"
-#include "host/objects/GComLine.h"
 #include "host/objects/GData.h"
-#include "host/objects/GOutline.h"
 #include "host/objects/GSysSetting.h"
-#include "host/sources/GOuterLineFlagSource.h"
 #include "host/sources/GOutlineSource.h"
-#include "host/sources/GPleatSource.h"
 #include "host/sources/GSourceAnglePartPoint.h"
+#include "tools/dart/GDartMarks.h"
 #include "tools/dart/GDartTransferLayout.h"
 
 const char* const GToolTransPleate::kAskedRatioName = "转省比例";
@@ -91,8 +87,8 @@ int GToolTransPleate::AddToDocument() {
   // A whole transfer closes the old dart: nothing of it is left to record or true.
   const bool oldDartRemains = asked.GetValue() != 1.0;
   if (GetSysSetting()->AutoPly) {
-    AddDartPleat(result, d, e, dTurned);
-    if (oldDartRemains) AddDartPleat(result, p, a, c);
+    AddStraightDart(result, d, e, dTurned);
+    if (oldDartRemains) AddStraightDart(result, p, a, c);
   }
   if (GetSysSetting()->AutoCorrectPleat) {
     CorrectDartKeepingOutline(result, d, e, dTurned, e);
@@ -111,18 +107,4 @@ GPoint* GToolTransPleate::AddTurnedLegEnd(GPattern* piece, const GData& asked, G
   piece->AddPoint(p);
   piece->AddSource(record);
   return p;
-}
-
-void GToolTransPleate::AddDartPleat(GPattern* piece, GPoint* d, GPoint* e, GPoint* f) {
-  auto* pleat = new GOutline();
-  auto* record = new GPleatSource(pleat, piece);
-  for (GPoint* member : {d, e, f}) record->Add(member);
-  record->Update();
-  piece->AddPleat(pleat);
-  for (GPoint* at : {d, f}) {
-    auto* notch = new GComLine();
-    new GOuterLineFlagSource(notch, piece, e, at);  // becomes the flag's source, adopted by AddFlagPoint
-    piece->AddFlagPoint(notch);
-  }
-  AddInnerMark(piece, e);
 }

@@ -34,9 +34,6 @@ class GToolTransPleate : public GDartTransferTool {
  private:
   // The new apex is asked for only when the dart is recorded or trued.
   static bool AsksForNewApex();
-  // The dart D-E-F recorded as a pleat of the piece, with notches at D and F and a drill mark
-  // at E.
-  static void AddDartPleat(GPattern* piece, GPoint* d, GPoint* e, GPoint* f);
   // The ratio kept in the new piece and P, where B lands: B turned about A by its share.
   static GPoint* AddTurnedLegEnd(GPattern* piece, const GData& asked, GPoint* a, GPoint* b, GPoint* c);
 };
