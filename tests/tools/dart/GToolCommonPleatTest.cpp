@@ -31,9 +31,13 @@
 #include "support/CUndoManage.h"
 #include "support/GeometryAssertions.h"
 #include "support/ToolFixture.h"
+#include "tools/dart/DartPieceInspection.h"
 #include "tools/dart/GToolCommonPleat.h"
 
 namespace {
+using dart_inspection::HasRecord;
+using dart_inspection::Members;
+
 constexpr double K = GPieceBuilder::kKey;
 constexpr double F = GPieceBuilder::kFree;
 constexpr double kTol = 1e-9;
@@ -63,23 +67,10 @@ GPoint Crossing(const GPoint& a, const GPoint& b, const GPoint& c, const GPoint&
   return GPoint(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y));
 }
 
-std::vector<GObject*> Members(const GPattern* piece) {
-  const GOutlineSource* record = piece->GetOutlineSource();
-  std::vector<GObject*> members;
-  for (int i = 0; i < record->GetSrcCount(); ++i) members.push_back(record->GetAtSrc(i));
-  if (members.size() > 1 && members.back() == members.front()) members.pop_back();
-  return members;
-}
-
 std::vector<GObject*> Parents(const GSource* record) {
   std::vector<GObject*> parents;
   for (int i = 0; i < record->GetSrcCount(); ++i) parents.push_back(record->GetAtSrc(i));
   return parents;
-}
-
-template <class Record>
-bool HasRecord(const GObject* o) {
-  return o && o->GetSource() && o->GetSource()->Is<Record>();
 }
 
 // One dart: the picks by point name ("" is a click on no point at `empty`, in the piece's

@@ -36,10 +36,14 @@
 #include "support/GeometryAssertions.h"
 #include "support/PieceDocument.h"
 #include "support/ToolFixture.h"
+#include "tools/dart/DartPieceInspection.h"
 #include "tools/dart/GToolMutiTransPleate.h"
 #include "tools/dart/GToolTransPleate.h"
 
 namespace {
+using dart_inspection::HasRecord;
+using dart_inspection::Members;
+
 constexpr double K = GPieceBuilder::kKey;
 constexpr double F = GPieceBuilder::kFree;
 constexpr double kTol = 1e-9;
@@ -52,19 +56,6 @@ struct RatioCase {
 };
 // Test names and failure messages show the case by its name.
 void PrintTo(const RatioCase& c, std::ostream* os) { *os << c.name; }
-
-std::vector<GObject*> Members(const GPattern* piece) {
-  const GOutlineSource* record = piece->GetOutlineSource();
-  std::vector<GObject*> members;
-  for (int i = 0; i < record->GetSrcCount(); ++i) members.push_back(record->GetAtSrc(i));
-  if (members.size() > 1 && members.back() == members.front()) members.pop_back();
-  return members;
-}
-
-template <class Record>
-bool HasRecord(const GObject* o) {
-  return o->GetSource() && o->GetSource()->Is<Record>();
-}
 
 GPoint Turn(const GPoint& p, const GPoint& apex, double angle) {
   GPoint q;
