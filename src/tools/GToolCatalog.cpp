@@ -6,6 +6,8 @@
 #include "tools/annotate/GToolModifyCurve.h"
 #include "tools/annotate/GToolOutSew.h"
 #include "tools/annotate/GToolSiLiuLine.h"
+#include "tools/dart/DToolPlyPleate.h"
+#include "tools/dart/DToolPleate.h"
 #include "tools/dart/GToolCommonPleat.h"
 #include "tools/dart/GToolFullPleate.h"
 #include "tools/dart/GToolMutiTransPleate.h"
@@ -58,6 +60,11 @@ void GToolCatalog::RegisterAll() {
       "dart-transfer-multi", "spread a share of a dart over several points of the outline, into a new piece", "dart");
   GToolRegistry::Register<GToolCommonPleat>(
       "common-pleat", "add a dart to a piece (straight, on a bisector, a diamond, by leg widths, inside), kept as a pleat",
+      "dart");
+  GToolRegistry::Register<DToolPleate>(
+      "correct-pleat", "true the outline at a dart: double click on it, or pick its legs and the outline beyond", "dart");
+  GToolRegistry::Register<DToolPlyPleate>(
+      "correct-ply", "true the outline at a ply or opening: double click on it, or pick both legs and the outline beyond",
       "dart");
   GToolRegistry::Register<GToolFullPleate>(
       "full-pleat", "a dart of the piece between two lines drawn point by point from one apex, open or closed", "dart");

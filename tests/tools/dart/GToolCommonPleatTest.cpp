@@ -35,8 +35,10 @@
 #include "tools/dart/GToolCommonPleat.h"
 
 namespace {
+using dart_inspection::ExpectCapInOutline;
 using dart_inspection::HasRecord;
 using dart_inspection::Members;
+using dart_inspection::StraightSeamCap;
 
 constexpr double K = GPieceBuilder::kKey;
 constexpr double F = GPieceBuilder::kFree;
@@ -53,18 +55,6 @@ double Across(const GPoint& a, const GPoint& b, const GPoint& p) {
 GPoint LeftOf(const GPoint& a, const GPoint& b, const GPoint& at, double d) {
   const double len = GMath::Distance(a, b);
   return GPoint(at.x - d * (b.y - a.y) / len, at.y + d * (b.x - a.x) / len);
-}
-
-GPoint Mirror(const GPoint& p, const GPoint& a, const GPoint& b) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy);
-  return GPoint(2 * (a.x + t * dx) - p.x, 2 * (a.y + t * dy) - p.y);
-}
-
-GPoint Crossing(const GPoint& a, const GPoint& b, const GPoint& c, const GPoint& d) {
-  const double den = (b.x - a.x) * (d.y - c.y) - (b.y - a.y) * (d.x - c.x);
-  const double t = ((c.x - a.x) * (d.y - c.y) - (c.y - a.y) * (d.x - c.x)) / den;
-  return GPoint(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y));
 }
 
 std::vector<GObject*> Parents(const GSource* record) {
@@ -333,11 +323,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DartCase{"InnerDiamond", GToolCommonPleat::kInnerDiamond, {"I1", "I2", "I3"}, false, false}),
     [](const testing::TestParamInfo<DartCase>& info) { return std::string(info.param.name); });
 
-// With AutoCorrectPleat the outline across the mouth becomes the dart cap: the cap's end C3 on
-// the seam beyond D, cap curve 1 through C3, the bend C2 and the peak C1, cap curve 2 through
-// C1, F and C4 (C1 mirrored in leg F-G), with C1 where the seam beyond F, folded onto the dart's
-// centre line, meets it. The darts open on straight edges: M beyond D and L beyond F are the
-// edges' far corners.
+// With AutoCorrectPleat the outline across the mouth becomes the dart cap (StraightSeamCap). The
+// darts open on straight edges: M beyond D and L beyond F are the edges' far corners.
 TEST_F(CommonPleatTest, AutoCorrectPleatTruesTheMouthWithTheDartCap) {
   struct Case {
     DartCase dart;
@@ -355,49 +342,7 @@ TEST_F(CommonPleatTest, AutoCorrectPleatTruesTheMouthWithTheDartCap) {
     ASSERT_EQ(piece->GetPleatCount(), 1);
     GPoint *d = nullptr, *e = nullptr, *f = nullptr, *g = nullptr;
     ASSERT_TRUE(piece->GetPleat(0)->GetSource()->GetPleatPoints(&d, &e, &f, &g));
-    const GPoint m = *Named(k.m), l = *Named(k.l);
-    const GPoint c1Line = GPoint((d->x + f->x) / 2, (d->y + f->y) / 2), c2Line((e->x + g->x) / 2, (e->y + g->y) / 2);
-    const GPoint peak = Mirror(Crossing(Mirror(c1Line, *f, *g), Mirror(c2Line, *f, *g), *f, l), *f, *g);
-    const GPoint bend = Crossing(*d, m, Mirror(peak, c1Line, c2Line), Mirror(*f, c1Line, c2Line));
-    const double r = GMath::Distance(peak, bend);
-    const double ux = (m.x - d->x) / GMath::Distance(*d, m), uy = (m.y - d->y) / GMath::Distance(*d, m);
-    const double along = (bend.x - d->x) * ux + (bend.y - d->y) * uy;
-    const GPoint end(d->x + (along + r) * ux, d->y + (along + r) * uy);
-    const GPoint mirrored = Mirror(peak, *f, *g);
-
-    const std::vector<GObject*> members = Members(piece);
-    const int n = static_cast<int>(members.size());
-    int at = -1;
-    for (int i = 0; i < n; ++i) {
-      if (members[static_cast<size_t>(i)]->Is<GPoint>() &&
-          GMath::Distance(*static_cast<GPoint*>(members[static_cast<size_t>(i)]), peak) < kTol) {
-        at = i;
-      }
-    }
-    ASSERT_GE(at, 0) << "the cap's peak is an outline member";
-    auto member = [&](int k) { return members[static_cast<size_t>(((at + k) % n + n) % n)]; };
-    // The outline runs clockwise, here from F's side to D's: C4 before the peak, C3 after.
-    ASSERT_TRUE(member(-1)->Is<GCurve>() && member(1)->Is<GCurve>());
-    auto curvePoints = [](GObject* curve) {
-      std::vector<GPoint> points;
-      GCurveSource* record = static_cast<GCurve*>(curve)->GetCurveSource();
-      for (int i = 0; i < record->GetPointSize(); ++i) points.push_back(*record->GetAtPoint(i));
-      return points;
-    };
-    const std::vector<GPoint> cap2 = curvePoints(member(-1));
-    const std::vector<GPoint> cap1 = curvePoints(member(1));
-    ASSERT_EQ(cap1.size(), 3u);
-    ASSERT_EQ(cap2.size(), 3u);
-    EXPECT_POINT_NEAR(cap1[0], end, kTol);
-    EXPECT_POINT_NEAR(cap1[1], bend, kTol);
-    EXPECT_POINT_NEAR(cap1[2], peak, kTol);
-    EXPECT_POINT_NEAR(cap2[0], peak, kTol);
-    EXPECT_POINT_NEAR(cap2[1], *f, kTol);
-    EXPECT_POINT_NEAR(cap2[2], mirrored, kTol);
-    EXPECT_POINT_NEAR(*static_cast<GPoint*>(member(2)), end, kTol);
-    EXPECT_POINT_NEAR(*static_cast<GPoint*>(member(-2)), mirrored, kTol);
-    EXPECT_EQ(member(3), Named(k.m));
-    EXPECT_EQ(member(-3), Named(k.l));
+    ExpectCapInOutline(piece, StraightSeamCap(*d, *e, *f, *g, *Named(k.m), *Named(k.l)), Named(k.m), Named(k.l));
     EXPECT_EQ(piece->GetOutlineSource()->GetStatus(), GSourceStatus::Ok);
     EXPECT_EQ(GetUndoManage()->GetUndoCount(), 2);
     ExpectUndoRedoBytes(before);
