@@ -87,6 +87,21 @@ int GStudioDialogs::EditDartShare(GLayer* layer, GData* value) {
   return 1;
 }
 
+int GStudioDialogs::Formular(GLayer* layer, GData* value) {
+  if (!value) return IDCANCEL;
+  GData typed(*value);
+  const bool confirmed = AskAnswer(
+      "Formula", kFormulaNote, {{NameOf(value), ValueText(*value), "number or formula"}},
+      [](const std::vector<std::string>& texts) { return texts[0]; },
+      [&](const std::string& answer, std::string& reason) {
+        return GDialogAnswers::Values(answer, layer, typed, nullptr, false, reason);
+      });
+  // Confirmed unchanged counts as refused, as the dialog reports it.
+  if (!confirmed || (typed.GetData() == value->GetData() && typed.GetValue() == value->GetValue())) return IDCANCEL;
+  *value = typed;
+  return IDOK;
+}
+
 int GStudioDialogs::MessageBox(const CString& text, const CString& caption, UINT type) {
   const QString title = caption.IsEmpty() ? QString("vexa-studio") : Q(caption.str());
   QWidget* parent = QApplication::activeWindow();

@@ -22,6 +22,7 @@ class GStudioDialogs : public GDialogService {
   int SewOutPCpyDlg(unsigned long& options, double& factor) override;
   int LineSew(GSewOutline* sew, const SewInfoSut* current, int option, SewInfoSut& result) override;
   int PatternInfo(GPattern* pattern) override;
+  int Formular(GLayer* layer, GData* value) override;
   int XYDataInput(std::vector<std::pair<double, double>>& rows) override;
 
   // A value's text as the value dialogs show it: its formula, or its number.

@@ -69,6 +69,16 @@ class GStudioDialogsTest : public QObject {
     QCOMPARE(x.GetValue(), 1.5);
     QCOMPARE(y.GetValue(), -2.0);
 
+    // The formula dialog: changed, then confirmed as it stands (reported as refused).
+    GData length = Value("length", 10);
+    const std::vector<QString> formula{"4*5"}, unchanged{"4*5"};
+    TypeIntoNextDialog(&formula);
+    QCOMPARE(dialogs.Formular(nullptr, &length), IDOK);
+    QCOMPARE(length.GetValue(), 20.0);
+    TypeIntoNextDialog(&unchanged);
+    QCOMPARE(dialogs.Formular(nullptr, &length), IDCANCEL);
+    QCOMPARE(QString::fromStdString(length.GetFormula().str()), QString("4*5"));
+
     GData share = Value("share", 0.5);
     const std::vector<QString> tooMuch{"1.5"};
     TypeIntoNextDialog(&tooMuch);
