@@ -1,5 +1,6 @@
 #include "studio/GQtDC.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -81,6 +82,13 @@ bool GQtDC::ToDevice(const double* xs, const double* ys, int n, int min, QPolygo
   if (!xs || !ys || n < min) return false;
   double c, s;
   Turn(c, s);
+  // The box of the points in their frame, its corners in device pixels: a shape far from the
+  // view is left before each of its points is transformed.
+  const auto [minX, maxX] = std::minmax_element(xs, xs + n);
+  const auto [minY, maxY] = std::minmax_element(ys, ys + n);
+  QPolygonF corners{Transformed(*minX, *minY, c, s), Transformed(*maxX, *minY, c, s),
+                    Transformed(*maxX, *maxY, c, s), Transformed(*minX, *maxY, c, s)};
+  if (!Reaches(corners.boundingRect())) return false;
   polygon.resize(n);
   for (int i = 0; i < n; ++i) {
     polygon[i] = Transformed(xs[i], ys[i], c, s);
@@ -141,7 +149,7 @@ void GQtDC::DrawLine(double x1, double y1, double x2, double y2, int startStyle,
 
 void GQtDC::DrawPolyline(const double* xs, const double* ys, int n) {
   QPolygonF points;
-  if (!ToDevice(xs, ys, n, 2, points) || !Reaches(points.boundingRect())) return;
+  if (!ToDevice(xs, ys, n, 2, points)) return;
   m_painter.setPen(StrokePen());
   m_painter.setBrush(Qt::NoBrush);
   m_painter.drawPolyline(points);
@@ -149,7 +157,7 @@ void GQtDC::DrawPolyline(const double* xs, const double* ys, int n) {
 
 void GQtDC::DrawPolygon(const double* xs, const double* ys, int n) {
   QPolygonF points;
-  if (!ToDevice(xs, ys, n, 2, points) || !Reaches(points.boundingRect())) return;
+  if (!ToDevice(xs, ys, n, 2, points)) return;
   m_painter.setPen(StrokePen());
   m_painter.setBrush(Qt::NoBrush);
   m_painter.drawPolygon(points);
@@ -157,7 +165,7 @@ void GQtDC::DrawPolygon(const double* xs, const double* ys, int n) {
 
 void GQtDC::FillPolygon(const double* xs, const double* ys, int n) {
   QPolygonF points;
-  if (!ToDevice(xs, ys, n, 3, points) || !Reaches(points.boundingRect())) return;
+  if (!ToDevice(xs, ys, n, 3, points)) return;
   m_painter.setPen(StrokePen());
   m_painter.setBrush(FillBrush());
   m_painter.drawPolygon(points);

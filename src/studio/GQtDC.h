@@ -33,7 +33,8 @@ class GQtDC : public GDC {
   QPointF Transformed(double x, double y, double c, double s) const;
   // The point of the attached frame in device pixels; false when it is not finite.
   bool ToDevice(double x, double y, QPointF& device) const;
-  // The points in device pixels; false when one is not finite or there are fewer than `min`.
+  // The points in device pixels; false when one is not finite, there are fewer than `min`, or
+  // the shape they make lies wholly outside the painted area.
   bool ToDevice(const double* xs, const double* ys, int n, int min, QPolygonF& polygon) const;
   // The selected pen, drawn in `penStyle` (the pen's own by default).
   QPen StrokePen(int penStyle = -1) const;
