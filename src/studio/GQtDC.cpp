@@ -50,7 +50,11 @@ GQtDC::GQtDC(QPainter& painter) : m_painter(painter) {
   m_iconFont.setPixelSize(8);
 }
 
-bool GQtDC::Reaches(const QRectF& box) const { return box.intersects(m_area) || m_area.contains(box.topLeft()); }
+bool GQtDC::Reaches(const QRectF& box) const {
+  // By coordinates: QRectF::intersects takes a box without height (a horizontal line) as empty.
+  return box.left() <= m_area.right() && box.right() >= m_area.left() && box.top() <= m_area.bottom() &&
+         box.bottom() >= m_area.top();
+}
 
 void GQtDC::Turn(double& c, double& s) const {
   const double angle = GetCoord().angle;

@@ -104,6 +104,16 @@ class GQtDCTest : public QObject {
            dc.DrawLine(10, 50, 90, 50, GDC::kLinePlain, GDC::kLineArrow);
          },
          {{{84, 48}, kRed, 40}, {{14, 48}, kWhite, 0}}},
+        {"shapes reaching into the view from outside it, straight or in a turned frame, are drawn",
+         [](GQtDC& dc) {
+           dc.SelectObject(&black);
+           const double xs[] = {-1000, 1000}, ys[] = {50, 50};
+           dc.DrawPolyline(xs, ys, 2);
+           dc.Attach(GCoordinate(30, -500, 90));
+           const double along[] = {0, 1000}, across[] = {0, 0};
+           dc.DrawPolyline(along, across, 2);
+         },
+         {{{70, 50}, kBlack, 130}, {{30, 20}, kBlack, 130}, {{60, 20}, kWhite, 0}}},
         {"points that are not finite draw nothing",
          [nan](GQtDC& dc) {
            dc.SelectObject(&black);
