@@ -26,6 +26,7 @@
 #include "tools/piece/GToolSeparatePattern.h"
 #include "tools/piece/GToolZKPattern.h"
 #include "tools/piece/PToolPatternCut.h"
+#include "tools/spread/GToolMutiMidSpreadPattern.h"
 #include "tools/spread/GToolMutiSpreadPattern.h"
 #include "tools/spread/GToolPartMutiSpreadPattern.h"
 #include "tools/spread/GToolSectorPattern.h"
@@ -44,6 +45,8 @@ void GToolCatalog::RegisterAll() {
       "grading");
   GToolRegistry::Register<GToolMutiSpreadPattern>(
       "multi-spread", "slash and spread a piece along cut lines, opening each by lengths", "spread");
+  GToolRegistry::Register<GToolMutiMidSpreadPattern>(
+      "middle-spread", "spread a piece about a middle line: cut points turned and laid along the bent line", "spread");
   GToolRegistry::Register<GToolPartMutiSpreadPattern>(
       "partial-spread", "slash and spread a band of a piece in equal parts, between four outline points", "spread");
   GToolRegistry::Register<GToolSectorPattern>(

@@ -1,6 +1,7 @@
 #include "host/sources/GCurveSlipSpreadPointSource.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/objects/GCurve.h"
 #include "host/objects/GMath.h"
@@ -33,6 +34,30 @@ bool GCurveSlipSpreadPointSource::ComputePosition(double& x, double& y) {
   curve->PointAtArc(std::max(0.0, at - step), bx, by);
   curve->PointAtArc(std::min(length, at + step), ax, ay);
   const double sign = (ax - bx) * ux + (ay - by) * uy < 0.0 ? -1.0 : 1.0;
-  curve->PointAtArc(std::clamp(at + sign * along, 0.0, length), x, y);
+  const double stretch = 2.0 * HalfArcOfChord(*curve, at, span) / span;
+  curve->PointAtArc(std::clamp(at + sign * along * stretch, 0.0, length), x, y);
   return true;
+}
+
+double GCurveSlipSpreadPointSource::HalfArcOfChord(const GCurve& curve, double at, double chord) {
+  const double length = curve.Length();
+  auto chordOf = [&](double h) {
+    double x1, y1, x2, y2;
+    curve.PointAtArc(std::clamp(at - h, 0.0, length), x1, y1);
+    curve.PointAtArc(std::clamp(at + h, 0.0, length), x2, y2);
+    return std::hypot(x2 - x1, y2 - y1);
+  };
+  // A chord is never longer than its arc: the half arc is at least half the chord.
+  double low = chord / 2, high = low;
+  if (chordOf(low) >= chord) return low;
+  while (chordOf(high) < chord) {
+    if (high >= length) return length;
+    low = high;
+    high = std::min(2 * high, length);
+  }
+  for (int i = 0; i < 100 && high - low > 1e-15 * length; ++i) {
+    const double middle = (low + high) / 2;
+    (chordOf(middle) < chord ? low : high) = middle;
+  }
+  return high;
 }

@@ -50,7 +50,13 @@ bool GSpreadRegions::RotateOutlineToFixedVertex(GOutlineList& list, const Spread
     if (strip == -1) start = i;
   }
   if (start < 0) return false;
-  if (start == 0) return true;
+  RotateOutlineToStart(list, start);
+  return true;
+}
+
+void GSpreadRegions::RotateOutlineToStart(GOutlineList& list, int start) {
+  const int n = list.GetSize();
+  if (start <= 0 || start >= n) return;
   std::vector<void*> sequence;
   for (int i = start; i < n; ++i) sequence.push_back(list.items.GetAt(i));
   for (int i = 0; i < start; ++i) sequence.push_back(list.items.GetAt(i));
@@ -60,7 +66,6 @@ bool GSpreadRegions::RotateOutlineToFixedVertex(GOutlineList& list, const Spread
     if (list.GetSize() > 0 && list.items.GetAt(list.GetSize() - 1) == member) continue;
     list.items.Add(member);
   }
-  return true;
 }
 
 void GSpreadRegions::FindCutOfPoint(int& cut, int& end, const SpreadCutArray& cuts, const GPoint* point) {

@@ -22,6 +22,10 @@ class GSpreadRegions {
   // cut point, dropping the doubled closing member on the way; false when there is none.
   // The cuts' positions must be current; they are stale afterwards.
   static bool RotateOutlineToFixedVertex(GOutlineList& list, const SpreadCutArray& cuts);
+  // Makes the closed list start (and end) at its member `start`: the members from there to the
+  // end, those before it and the start once more, each member that repeats the one before it
+  // dropped (the doubled closing member).
+  static void RotateOutlineToStart(GOutlineList& list, int start);
   // The first cut whose first point (end 1) or second point (end 2) is the point, the first
   // point compared before the second; -1 and -1 when no cut has it.
   static void FindCutOfPoint(int& cut, int& end, const SpreadCutArray& cuts, const GPoint* point);

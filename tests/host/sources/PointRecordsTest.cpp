@@ -247,6 +247,29 @@ TEST_P(PointRecords, PlaceTheirResult) {
   EXPECT_POINT_NEAR(*result, GetParam().x, GetParam().y, 1e-9);
 }
 
+// On a bent curve the strip's ends land as far apart as F1 and F2, at equal arc distances
+// from the anchor, so that a strip carried onto them keeps its size.
+TEST(StripPointRecord, LaysTheStripAsAChordOfItsOwnLength) {
+  Scene s;
+  GCurve* curve = s.C("K", {{s.P("K0", 0, 0), 0}, {s.P("K1", 10, 6), 0}, {s.P("K2", 20, 0), 0}});
+  s.Evaluate();
+  const double length = curve->Length();
+  double sx, sy;
+  curve->PointAtArc(0.45 * length, sx, sy);
+  GPoint* anchor = s.P("S", sx, sy);
+  GPoint* f1 = s.P("F1", 4, 20);
+  GPoint* f2 = s.P("F2", 12, 20);
+  GPoint* y = Result(s);
+  GPoint* z = s.P("Z", 0, 0);
+  s.Add(new GCurveSlipSpreadPointSource(y, curve, anchor, f1, f2, f1));
+  s.Add(new GCurveSlipSpreadPointSource(z, curve, anchor, f1, f2, f2));
+  EXPECT_NEAR(GMath::Distance(*y, *z), 8.0, 1e-9);
+  const double at = curve->Locate(sx, sy).arc;
+  EXPECT_NEAR(curve->Locate(y->x, y->y).arc + curve->Locate(z->x, z->y).arc, 2 * at, 1e-6);
+  EXPECT_LT(curve->Locate(y->x, y->y).arc, at);  // F1 -> F2 runs with the curve
+  EXPECT_GT(curve->Locate(z->x, z->y).arc - curve->Locate(y->x, y->y).arc, 8.0 + 1e-3);  // the arc is longer
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, PointRecords, ::testing::ValuesIn(kCases), [](const auto& info) {
   std::string name = info.param.name;
   for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
