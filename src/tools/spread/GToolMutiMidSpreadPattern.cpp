@@ -156,7 +156,8 @@ bool GToolMutiMidSpreadPattern::PlaceMiddleLine(GOutlineList& list, GPoint*& p0,
   const int lo = std::min(places[0].index, places[1].index), hi = std::max(places[0].index, places[1].index);
   auto inside = [&](int i) { return lo < i && i < hi; };
   auto outside = [&](int i) { return i < lo || i > hi; };
-  const bool allInside = std::all_of(places.begin() + 2, places.end(), [&](const GOutlinePlace& p) { return inside(p.index); });
+  const bool allInside =
+      std::all_of(places.begin() + 2, places.end(), [&](const GOutlinePlace& p) { return inside(p.index); });
   if (!allInside) {
     if (!std::all_of(places.begin() + 2, places.end(), [&](const GOutlinePlace& p) { return outside(p.index); })) {
       return false;

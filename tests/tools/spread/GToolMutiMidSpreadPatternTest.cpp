@@ -23,10 +23,13 @@
 #include "support/CUndoManage.h"
 #include "support/GeometryAssertions.h"
 #include "support/ToolFixture.h"
+#include "SpreadPieceInspection.h"
 #include "tools/spread/GToolMutiMidSpreadPattern.h"
 
 namespace {
 constexpr double kTol = 1e-9;
+using spread_inspection::ExpectRigid;
+using spread_inspection::LinesBetween;
 using one_cut::Members;
 
 // A panel 40 x 30, A-B-C-D clockwise from the origin, with the middle line from L on the left
@@ -71,17 +74,6 @@ class MiddleSpreadTest : public ToolFixture {
     return q;
   }
   GPoint* CarriedFrom(GPattern* made, GPoint* base) { return one_cut::DerivedFrom<GSourceLikePoint>(made, base, 0); }
-  // The images keep every distance between the originals.
-  static void ExpectRigid(const std::vector<GPoint*>& originals, const std::vector<GPoint*>& images) {
-    ASSERT_EQ(originals.size(), images.size());
-    for (size_t i = 0; i < originals.size(); ++i) {
-      ASSERT_NE(images[i], nullptr) << "image " << i;
-      for (size_t j = i + 1; j < originals.size(); ++j) {
-        EXPECT_NEAR(GMath::Distance(*images[i], *images[j]), GMath::Distance(*originals[i], *originals[j]), kTol)
-            << "points " << i << " and " << j;
-      }
-    }
-  }
   // The corners of the plies, in order: each an opening (the two images of X, where its foot
   // lands in the part after and before it).
   static std::vector<std::vector<GPoint*>> Openings(GPattern* made) {
@@ -93,16 +85,6 @@ class MiddleSpreadTest : public ToolFixture {
       openings.push_back(corners);
     }
     return openings;
-  }
-  static int LinesBetween(GPattern* made, const GPoint* p, const GPoint* q) {
-    int n = 0;
-    for (GObject* o : made->GetObjects()) {
-      GSource* record = o->Is<GLine>() ? o->GetSource() : nullptr;
-      if (!record) continue;
-      const GObject *h = record->GetAtSrc(0), *e = record->GetAtSrc(1);
-      n += (h == p && e == q) || (h == q && e == p) ? 1 : 0;
-    }
-    return n;
   }
   static int Count(GPattern* made, bool (*match)(GObject*)) {
     int n = 0;
@@ -165,7 +147,8 @@ TEST_F(MiddleSpreadTest, EndPartsTurnAboutTheEndsAndEveryStripMovesRigidly) {
     for (int i = 0; i < 2; ++i) {
       ExpectRigid({x[i], x[i + 1], feet[i], feet[i + 1]},
                   {openings[static_cast<size_t>(i)][0], openings[static_cast<size_t>(i) + 1][3],
-                   openings[static_cast<size_t>(i)][1], openings[static_cast<size_t>(i) + 1][2]});
+                   openings[static_cast<size_t>(i)][1], openings[static_cast<size_t>(i) + 1][2]},
+                  kTol);
     }
     // The other side stays: the piece's own A, D, L and R are on the new outline.
     const std::vector<GObject*> m = Members(made);
@@ -254,7 +237,7 @@ TEST_F(MiddleSpreadTest, TheSpreadFollowsAMovedCutPointAndUndoGivesTheDocumentBa
   doc.AutoCreateAll();
   const std::vector<std::vector<GPoint*>> openings = Openings(made);
   EXPECT_POINT_NEAR(*static_cast<GPoint*>(openings[1][0]->GetSource()->GetAtSrc(1)), GPoint(24, 10), kTol);
-  ExpectRigid({x[0], x[1]}, {openings[0][0], openings[1][3]});
+  ExpectRigid({x[0], x[1]}, {openings[0][0], openings[1][3]}, kTol);
   x[1]->x = 20;
   doc.AutoCreateAll();
   ExpectUndoRedoBytes(before);

@@ -24,10 +24,13 @@
 #include "support/CUndoManage.h"
 #include "support/GeometryAssertions.h"
 #include "support/ToolFixture.h"
+#include "SpreadPieceInspection.h"
 #include "tools/spread/GToolMutiSpreadPattern.h"
 
 namespace {
 constexpr double kTol = 1e-9;
+using spread_inspection::ExpectRigid;
+using spread_inspection::LinesBetween;
 
 // One opening of a spread piece: a cut end (the first or the second of its cut), its opened
 // image and the amount entered there.
@@ -136,31 +139,9 @@ class MultiSpreadTest : public ToolFixture {
     }
     return amounts;
   }
-  // Lines of the new piece whose record joins p and q (either way).
-  static int LinesBetween(GPattern* made, const GPoint* p, const GPoint* q) {
-    int n = 0;
-    for (GObject* o : made->GetObjects()) {
-      GSource* record = o->Is<GLine>() ? o->GetSource() : nullptr;
-      if (!record) continue;
-      const GObject *h = record->GetAtSrc(0), *e = record->GetAtSrc(1);
-      n += (h == p && e == q) || (h == q && e == p) ? 1 : 0;
-    }
-    return n;
-  }
   static double Angle(const GPoint& p1, const GPoint& p2, const GPoint& q1, const GPoint& q2) {
     const double a = std::atan2(q2.y - q1.y, q2.x - q1.x) - std::atan2(p2.y - p1.y, p2.x - p1.x);
     return std::remainder(a, 2 * M_PI);
-  }
-  // The images keep every distance between the originals.
-  static void ExpectRigid(const std::vector<GPoint*>& originals, const std::vector<GPoint*>& images) {
-    ASSERT_EQ(originals.size(), images.size());
-    for (size_t i = 0; i < originals.size(); ++i) {
-      ASSERT_NE(images[i], nullptr) << "image " << i;
-      for (size_t j = i + 1; j < originals.size(); ++j) {
-        EXPECT_NEAR(GMath::Distance(*images[i], *images[j]), GMath::Distance(*originals[i], *originals[j]), kTol)
-            << "points " << i << " and " << j;
-      }
-    }
   }
 
   GPoint *a, *b, *c, *d, *s;
@@ -212,9 +193,11 @@ TEST_F(MultiSpreadTest, ThreeCutsOpenByTheAmountsAndAddUpAlongThePiece) {
   };
   GPoint* c1 = CarriedFrom(made, c);
   GPoint* d1 = CarriedFrom(made, d);
-  ExpectRigid({t[0], t[1], u[1], u[0]}, {opened(t[0]), CarriedFrom(made, t[1]), CarriedFrom(made, u[1]), opened(u[0])});
-  ExpectRigid({t[1], t[2], u[2], u[1]}, {opened(t[1]), CarriedFrom(made, t[2]), CarriedFrom(made, u[2]), opened(u[1])});
-  ExpectRigid({t[2], c, d, u[2]}, {opened(t[2]), c1, d1, opened(u[2])});
+  ExpectRigid({t[0], t[1], u[1], u[0]}, {opened(t[0]), CarriedFrom(made, t[1]), CarriedFrom(made, u[1]), opened(u[0])},
+              kTol);
+  ExpectRigid({t[1], t[2], u[2], u[1]}, {opened(t[1]), CarriedFrom(made, t[2]), CarriedFrom(made, u[2]), opened(u[1])},
+              kTol);
+  ExpectRigid({t[2], c, d, u[2]}, {opened(t[2]), c1, d1, opened(u[2])}, kTol);
   // The curved side seam goes with them: its samples land on the new contour.
   for (int i = 0; i < side->GetSize(); ++i) {
     double x, y;
