@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/GFeedbackScope.h"
+#include "geometry/GCutOpening.h"
 #include "geometry/GDerivedPiece.h"
 #include "geometry/GImageMap.h"
 #include "geometry/GOutlineEdit.h"
@@ -212,7 +213,7 @@ bool GToolMutiMidSpreadPattern::BendMiddleLine(GPattern* piece, GPattern* spread
     DiscardOpening({firstAngle, secondAngle}, {f, g});
     return false;
   }
-  RegisterOpening(spread, firstAngle, secondAngle, f, g);
+  RegisterOpening(spread, {firstAngle, secondAngle}, {f, g});
   middle = new GCurve();
   auto* curveRecord = new GCurveSource(middle);
   for (GPoint* point : {p0, f, g, p1}) curveRecord->Add(point, kMiddleCurvePoint);
