@@ -2,7 +2,8 @@
 // evaluation; the undo step is measured on its own in StorageBench), the host's copy commands,
 // the delete tool's preview click, and a mouse move of the mirror tool between its two axis
 // picks (hit test, cursor, rubber band drawn) and of the placket tool after its first point
-// (hit test, cursor, the outline stretch drawn).
+// (hit test, cursor, the outline stretch drawn), of the full pleat after its apex and of the
+// ply after its first point (hit test of points and of the piece's parts, the preview drawn).
 #include <benchmark/benchmark.h>
 
 #include "BenchSizes.h"
@@ -134,4 +135,13 @@ BENCHMARK(MirrorMouseMove)->Apply(AtEverySize);
 // The placket tool draws the outline stretch from its first point to the pointer.
 void PlacketMouseMove(benchmark::State& state) { MouseMoveAfterFirstPick(state, "placket"); }
 BENCHMARK(PlacketMouseMove)->Apply(AtEverySize);
+
+// The full pleat draws its first line as the curve through the apex and the pointer, and looks
+// for a flag, pleat or ply of the piece under the pointer where no point lies.
+void FullPleatMouseMove(benchmark::State& state) { MouseMoveAfterFirstPick(state, "full-pleat"); }
+BENCHMARK(FullPleatMouseMove)->Apply(AtEverySize);
+
+// The ply tool draws the line from its first point to the pointer, with the same search.
+void PlyMouseMove(benchmark::State& state) { MouseMoveAfterFirstPick(state, "ply"); }
+BENCHMARK(PlyMouseMove)->Apply(AtEverySize);
 }  // namespace
