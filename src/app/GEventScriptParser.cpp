@@ -203,17 +203,19 @@ bool GEventScriptParser::ParseSetting(const Tokens& tokens, GScriptEvent& event,
 bool GEventScriptParser::ParseExpect(const Tokens& tokens, GScriptEvent& event, std::string& error) {
   event.kind = Kind::Expect;
   const std::string what = tokens.size() > 1 ? tokens[1].text : std::string();
-  if (what == "pieces") {
-    event.expectation = GScriptExpectation::Pieces;
+  if (what == "pieces" || what == "flags") {
+    event.expectation = what == "pieces" ? GScriptExpectation::Pieces : GScriptExpectation::Flags;
     if (!Arguments(tokens, 2, "what and a value", error)) return false;
     if (!ParseNumber(tokens[2].text, event.number) || event.number < 0 || std::floor(event.number) != event.number) {
-      error = "\"expect pieces\" needs a count";
+      error = "\"expect " + what + "\" needs a count";
       return false;
     }
     return true;
   }
-  if (what == "piece" || what == "current") {
-    event.expectation = what == "piece" ? GScriptExpectation::Piece : GScriptExpectation::Current;
+  if (what == "piece" || what == "current" || what == "dialog") {
+    event.expectation = what == "piece"     ? GScriptExpectation::Piece
+                        : what == "current" ? GScriptExpectation::Current
+                                            : GScriptExpectation::Dialog;
     if (!Arguments(tokens, 2, "what and a value", error)) return false;
     event.name = tokens[2].text;
     return true;
@@ -232,7 +234,7 @@ bool GEventScriptParser::ParseExpect(const Tokens& tokens, GScriptEvent& event, 
     }
     return true;
   }
-  error = "unknown expectation " + Quote(what) + " (pieces, piece, current, point)";
+  error = "unknown expectation " + Quote(what) + " (pieces, piece, current, point, dialog, flags)";
   return false;
 }
 

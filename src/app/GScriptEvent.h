@@ -34,6 +34,8 @@ enum class GScriptExpectation {
   Piece,    // name: a piece of that name on the top layer
   Current,  // name: the current piece's name
   Point,    // target lies at (number, number2), global, within kPointTolerance
+  Dialog,   // name: the title of the dialog opened last, "kind: text"
+  Flags,    // number: flag points and flag lines of the current piece
 };
 
 // The host commands of "command NAME ..." lines: edits a user makes outside the tools, and

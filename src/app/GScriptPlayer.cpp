@@ -1,6 +1,8 @@
 #include "app/GScriptPlayer.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "app/GFileWriter.h"
 #include "app/GHostCommands.h"
@@ -170,6 +172,21 @@ bool GScriptPlayer::PlayExpect(const GScriptEvent& event, std::string& error) {
       if (std::hypot(x - event.number, y - event.number2) <= GScriptEvent::kPointTolerance) return true;
       error = "expected the point at " + std::to_string(event.number) + "," + std::to_string(event.number2) +
               ", found " + std::to_string(x) + "," + std::to_string(y);
+      return false;
+    }
+    case GScriptExpectation::Flags: {
+      GPattern* current = document.GetCurrPattern();
+      const int count = current ? current->GetFlagPointCount() + current->GetFlagLineCount() : 0;
+      if (current && count == static_cast<int>(event.number)) return true;
+      error = "expected " + std::to_string(static_cast<long>(event.number)) + " flags on the current piece, found " +
+              (current ? std::to_string(count) : std::string("no current piece"));
+      return false;
+    }
+    case GScriptExpectation::Dialog: {
+      const std::vector<std::string>& opened = m_session.Dialogs().GetOpened();
+      if (!opened.empty() && opened.back() == event.name) return true;
+      error = "expected the last dialog " + GQuoted::Of(event.name) + ", found " +
+              (opened.empty() ? std::string("none") : GQuoted::Of(opened.back()));
       return false;
     }
   }

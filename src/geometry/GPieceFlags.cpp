@@ -5,14 +5,16 @@
 #include "host/sources/GInnerFlagSource.h"
 #include "host/sources/GOuterFlagSource.h"
 
-void AddOutlineNotch(GPattern* piece, GPoint* at) {
+GComLine* AddOutlineNotch(GPattern* piece, GPoint* at) {
   auto* notch = new GComLine();
   new GOuterFlagSource(notch, piece, at);  // becomes the flag's source, adopted by AddFlagPoint
   piece->AddFlagPoint(notch);
+  return notch;
 }
 
-void AddInnerMark(GPattern* piece, GPoint* at) {
+GComLine* AddInnerMark(GPattern* piece, GPoint* at) {
   auto* mark = new GComLine();
   new GInnerFlagSource(mark, at);
   piece->AddFlagPoint(mark);
+  return mark;
 }

@@ -2,10 +2,11 @@
 // record (adopted by the piece): a notch at an outline point, a drill mark at a point inside.
 #pragma once
 
+class GComLine;
 class GPattern;
 class GPoint;
 
 // A notch into the piece at the point, perpendicular to the outline (GOuterFlagSource).
-void AddOutlineNotch(GPattern* piece, GPoint* at);
+GComLine* AddOutlineNotch(GPattern* piece, GPoint* at);
 // A drill cross centred on the point (GInnerFlagSource).
-void AddInnerMark(GPattern* piece, GPoint* at);
+GComLine* AddInnerMark(GPattern* piece, GPoint* at);

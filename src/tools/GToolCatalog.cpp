@@ -3,6 +3,10 @@
 #include "framework/GToolRegistry.h"
 #include "tools/annotate/DToolFormulaEdit.h"
 #include "tools/annotate/DToolPicker.h"
+#include "tools/annotate/GToolFlag.h"
+#include "tools/annotate/GToolMeasureClean.h"
+#include "tools/annotate/GToolMeasureCorase.h"
+#include "tools/annotate/GToolMeasureSew.h"
 #include "tools/annotate/GToolModifyCurve.h"
 #include "tools/annotate/GToolOutSew.h"
 #include "tools/annotate/GToolSiLiuLine.h"
@@ -104,4 +108,11 @@ void GToolCatalog::RegisterAll() {
       "combine", "join two pieces along a seam, the current piece carried onto the other's seam ends", "piece");
   GToolRegistry::Register<GToolOutSew>("seam-allowance", "seam allowance of a piece, segment by segment; its cut line",
                                        "annotate");
+  GToolRegistry::Register<GToolFlag>("flag", "flags of a piece: notches, drill marks and flag lines; mark and delete",
+                                      "annotate");
+  GToolRegistry::Register<GToolMeasureClean>(
+      "measure", "straight distances and curve lengths between points of a piece, in the measurement table", "annotate");
+  GToolRegistry::Register<GToolMeasureCorase>(
+      "measure-seam", "the length of a piece's cut line between two positions, the shorter way round", "annotate");
+  GToolRegistry::Register<GToolMeasureSew>("measure-table", "the measurement table of the pieces", "annotate");
 }

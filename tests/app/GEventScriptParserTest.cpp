@@ -168,7 +168,7 @@ TEST(EventScriptParserTest, ErrorsNameTheLine) {
       {"zoom nan", "bad.vxs:1: \"zoom\" needs a positive number of pixels per centimetre"},
       {"expect pieces many", "bad.vxs:1: \"expect pieces\" needs a count"},
       {"expect pieces 2.5", "bad.vxs:1: \"expect pieces\" needs a count"},
-      {"expect colour red", "bad.vxs:1: unknown expectation \"colour\" (pieces, piece, current, point)"},
+      {"expect colour red", "bad.vxs:1: unknown expectation \"colour\" (pieces, piece, current, point, dialog, flags)"},
       {"expect point A", "bad.vxs:1: \"expect point\" needs a target and its position x,y"},
       {"expect point A 1,2 3", "bad.vxs:1: \"expect point\" needs a target and its position x,y"},
       {"command", "bad.vxs:1: \"command\" needs a command (annotate-value, copy, copy-piece, mirror-copy, move-piece, move-point, new-group, paste, "

@@ -1,5 +1,6 @@
 #include "host/dialogs/GDialogService.h"
 
+#include "host/dialogs/CMeasureTablePatDlg.h"
 #include "host/dialogs/GBatchDialogs.h"
 #include "host/dialogs/GDialogAnswers.h"
 #include "host/dialogs/GPatternInfoAnswer.h"
@@ -120,8 +121,8 @@ int GDialogService::PatternInfo(GPattern* pattern) {
 
 int GDialogService::MutiShunt(GDocument*) { return Show({"shunt: CMutiShuntDlg", nullptr}); }
 
-int GDialogService::MeasureTable(GLayer*, int, int rows) {
-  return Show({"measurement table: " + std::to_string(rows) + " rows", nullptr});
+int GDialogService::MeasureTable(const CMeasureTablePatDlg& table) {
+  return Show({"measurement table: " + table.Text(), nullptr});
 }
 
 int GDialogService::Formular(GLayer* layer, GData* value) {

@@ -13,6 +13,7 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+class CMeasureTablePatDlg;
 class GData;
 class GDocument;
 class GLayer;
@@ -64,9 +65,9 @@ class GDialogService {
   virtual int PatternInfo(GPattern* pattern);
   // The shunt dialog (CMutiShuntDlg) over the document; it does its own work. IDOK or IDCANCEL.
   virtual int MutiShunt(GDocument* document);
-  // The measurement table of the pieces (CMeasureTablePatDlg), attached to the top layer with
-  // the grading mode, showing `rows` rows. IDOK or IDCANCEL.
-  virtual int MeasureTable(GLayer* top, int markMode, int rows);
+  // The measurement table of the pieces (CMeasureTablePatDlg): it shows the lengths the table
+  // measures, in the current length unit. IDOK or IDCANCEL.
+  virtual int MeasureTable(const CMeasureTablePatDlg& table);
   // The formula dialog (CFormularDialog): shows `value` with its formula and takes a new number
   // or formula over the names `layer` resolves; a text that does not evaluate is refused with
   // the parser's reason and the value keeps its formula. IDOK when the value was changed,

@@ -93,16 +93,25 @@ void GPattern::ReleaseAnnotationLists() {
   for (auto* list : {&m_plies, &m_pleats, &m_flagPoints, &m_flagLines}) list->clear();
 }
 
-BOOL GPattern::DeleteFlagLine(GPolyline* flagLine) {
-  if (std::find(m_flagLines.begin(), m_flagLines.end(), flagLine) == m_flagLines.end()) return FALSE;
-  GSource* record = flagLine->GetSource();
-  Detach(flagLine);
+BOOL GPattern::DeleteFlagPoint(GComLine* flag) { return DeleteAnnotation(m_flagPoints, flag); }
+
+BOOL GPattern::DeleteFlagLine(GPolyline* flagLine) { return DeleteAnnotation(m_flagLines, flagLine); }
+
+BOOL GPattern::DeleteAnnotation(const std::vector<GObject*>& list, GObject* annotation) {
+  if (std::find(list.begin(), list.end(), annotation) == list.end()) return FALSE;
+  GSource* record = annotation->GetSource();
+  Detach(annotation);
   if (record) {
     Detach(record);
     delete record;
   }
-  delete flagLine;
+  delete annotation;
   return TRUE;
+}
+
+GComLine* GPattern::FindFlagPoint(GDC* gdc, double x, double y) const {
+  long part = 0;
+  return static_cast<GComLine*>(FindPart(gdc, x, y, GKind::FlagPoint, &part));
 }
 
 GPolyline* GPattern::FindFlagLine(GDC* gdc, double x, double y) const {

@@ -41,9 +41,12 @@ class GPattern : public GOutline, public GLayer {
   void AddPleat(GOutline* pleat);
   void AddFlagPoint(GComLine* flag);
   void AddFlagLine(GPolyline* flagLine);
-  // Removes and deletes a flag line (and its record); FALSE when the piece has no such line.
+  // Removes and deletes a flag point or line (and its record); FALSE when the piece has no
+  // such flag.
+  BOOL DeleteFlagPoint(GComLine* flag);
   BOOL DeleteFlagLine(GPolyline* flagLine);
-  // The flag line under the local point, or null.
+  // The flag point or line under the local point, or null.
+  GComLine* FindFlagPoint(GDC* gdc, double x, double y) const;
   GPolyline* FindFlagLine(GDC* gdc, double x, double y) const;
   int GetPlyCount() const { return static_cast<int>(m_plies.size()); }
   GOutline* GetPly(int i) const;
@@ -111,6 +114,7 @@ class GPattern : public GOutline, public GLayer {
 
  private:
   void AddAnnotation(std::vector<GObject*>& list, GObject* object);
+  BOOL DeleteAnnotation(const std::vector<GObject*>& list, GObject* object);
 
   // Stored as GObject* so that loaders can fill them by reference.
   std::vector<GObject*> m_plies;

@@ -1,5 +1,7 @@
 #include "host/objects/GUnitSettings.h"
 
+#include <cstdio>
+
 namespace {
 struct LengthUnit {
   CString name = "厘米";
@@ -17,4 +19,10 @@ void GUnitSettings::SetCurrentLength(const CString& name, double factor) {
   Current().name = name;
   Current().factor = factor > 0 ? factor : 1.0;
 }
+CString GUnitSettings::FormatLength(double centimetres) {
+  char number[64];
+  std::snprintf(number, sizeof number, "%.2f", centimetres / Current().factor);
+  return CString(number);
+}
+
 void GUnitSettings::Reset() { Current() = LengthUnit(); }

@@ -8,6 +8,8 @@ class GUnitSettings {
   // Centimetres in one unit of the current length unit.
   static double CurrentLengthFactor();
   static const CString& CurrentLengthName();
+  // A length (centimetres) as the user reads it: the number in the current unit, two decimals.
+  static CString FormatLength(double centimetres);
   static void SetCurrentLength(const CString& name, double factor);
   static void Reset();
 };

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "host/dialogs/GBatchDialogs.h"
+#include "host/dialogs/CMeasureTablePatDlg.h"
 #include "host/dialogs/GScriptedDialogs.h"
 #include "host/document/GLayer.h"
 #include "host/document/SewInfoSut.h"
@@ -50,7 +51,7 @@ TEST(ScriptedDialogsTest, ConfirmDialogsAndTheIncrementsTable) {
   GData length("长度", DATA_LENGTH);
   EXPECT_EQ(dialogs.Formular(nullptr, &length), IDCANCEL);
   GScriptedDialogs batch(true);
-  EXPECT_EQ(batch.MeasureTable(nullptr, 1, 3), IDOK);
+  EXPECT_EQ(batch.MeasureTable(CMeasureTablePatDlg()), IDOK);
   EXPECT_EQ(batch.GetUnexpected().size(), 1u);
 }
 // An answer a dialog cannot use refuses the dialog, leaves its fields alone and is logged with
