@@ -308,7 +308,8 @@ RobustnessResult RobustnessRun::Run(const RobustnessConfig& config) {
     const CMemFile* headBefore = GetUndoManage()->GetUndoHead();
     const std::vector<unsigned char> previousHead = HeadBytes();
     const bool played = checker.Play(line, error);
-    for (const std::string& answer : dialogs.TakeAnswers()) record("answer " + answer);
+    const std::vector<std::string> answers = dialogs.TakeAnswers();
+    for (const std::string& answer : answers) record("answer " + answer);
     record(line);
     ++result.eventsPlayed;
     std::vector<std::string> checkLines;
@@ -317,6 +318,7 @@ RobustnessResult RobustnessRun::Run(const RobustnessConfig& config) {
         played ? checker.Check(line, headBefore, previousHead, checkLines, command) : "event refused: " + error;
     for (const std::string& checkLine : checkLines) record(checkLine);
     result.commands += command ? 1 : 0;
+    result.reports += !command && !answers.empty() ? 1 : 0;
     if (!problem.empty()) {
       result.ok = false;
       result.failure = problem;

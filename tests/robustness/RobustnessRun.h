@@ -28,6 +28,7 @@ struct RobustnessResult {
   std::vector<std::string> script;  // the events played, as script lines
   int eventsPlayed = 0;
   int commands = 0;  // events that recorded an undo step, each checked with undo and redo
+  int reports = 0;   // events that recorded none but opened a dialog (a measurement's result)
 };
 
 class RobustnessRun {

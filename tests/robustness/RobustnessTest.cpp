@@ -44,7 +44,7 @@ TEST_P(RandomEventsTest, KeepTheDocumentSound) {
       std::filesystem::temp_directory_path() / ("vexa-robustness-" + std::to_string(::getpid()));
   std::filesystem::create_directories(journal);
   std::cout << "running sequence written to " << RobustnessRun::ReplayBase(tool, journal.string()) << ".vxs\n";
-  int played = 0, commands = 0;
+  int played = 0, commands = 0, reports = 0;
   for (int document = 0; document < static_cast<int>(RobustnessRun::Documents().size()); ++document) {
     for (int s = 0; s < sequences; ++s) {
       RobustnessConfig config;
@@ -56,6 +56,7 @@ TEST_P(RandomEventsTest, KeepTheDocumentSound) {
       const RobustnessResult result = RobustnessRun::Run(config);
       played += result.eventsPlayed;
       commands += result.commands;
+      reports += result.reports;
       if (!result.ok) {
         const std::string replay =
             RobustnessRun::WriteReplay(config, result.script, std::filesystem::temp_directory_path().string());
@@ -68,7 +69,8 @@ TEST_P(RandomEventsTest, KeepTheDocumentSound) {
   RecordProperty("events", played);
   RecordProperty("commands", commands);
   EXPECT_GT(played, 0);
-  EXPECT_GT(commands, 0) << "no random sequence of " << tool << " completed a command";
+  // A tool that changes nothing (a measurement) completes its command by showing the result.
+  EXPECT_GT(commands + reports, 0) << "no random sequence of " << tool << " completed a command or showed a result";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTool, RandomEventsTest, testing::ValuesIn(RegisteredTools()),
