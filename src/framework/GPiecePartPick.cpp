@@ -3,6 +3,7 @@
 #include "host/document/GLayer.h"
 #include "host/document/GPattern.h"
 #include "host/objects/GPoint.h"
+#include "host/toolbase/GBaseTool.h"
 
 bool SelectPiecePart(GPattern* piece, GDC* gdc, const GPoint& local, long partKinds) {
   GObject* part = piece->FindPart(gdc, local.x, local.y, partKinds, nullptr);
@@ -19,4 +20,14 @@ long PiecePartCode(GPattern* piece, GDC* gdc, const GPoint& gpt, const GPoint& l
     piece->FindPart(gdc, local.x, local.y, partKinds, &part);
   }
   return part;
+}
+
+void ShowPartCursor(GPattern* piece, GDC* gdc, const GPoint& gpt, const GPoint& local, long partKinds,
+                    long objectKinds) {
+  long part = 0;
+  if (piece->FindPart(gdc, local.x, local.y, partKinds, &part)) {
+    GBaseTool::SetCursor(part);
+  } else {
+    GBaseTool::SetIconCursor(gdc, piece, gpt, objectKinds);
+  }
 }

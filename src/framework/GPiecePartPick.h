@@ -13,3 +13,7 @@ bool SelectPiecePart(GPattern* piece, GDC* gdc, const GPoint& local, long partKi
 // global point, else that of its part of `partKinds` at the local point; 0 over neither.
 long PiecePartCode(GPattern* piece, GDC* gdc, const GPoint& gpt, const GPoint& local, long objectKinds,
                    long partKinds);
+// The mouse-move cursor of such a tool: the part's own over a part of `partKinds` at the local
+// point, else the move cursor for the piece's objects of `objectKinds` at the global point.
+void ShowPartCursor(GPattern* piece, GDC* gdc, const GPoint& gpt, const GPoint& local, long partKinds,
+                    long objectKinds);

@@ -92,13 +92,7 @@ void GToolFlag::OnRButtonDown(UINT, CPoint, GPoint gpt) {
 void GToolFlag::OnMouseMove(UINT, CPoint, GPoint gpt) {
   GPattern* piece = BeginMove();
   if (!piece) return;
-  const GPoint local = ToPieceLocal(gpt);
-  long part = 0;
-  if (piece->FindPart(ViewGDC(), local.x, local.y, kFlagParts, &part)) {
-    SetCursor(part);
-  } else {
-    SetIconCursor(ViewGDC(), piece, gpt, GKind::Point | GKind::Line | GKind::Curve);
-  }
+  ShowPartCursor(piece, ViewGDC(), gpt, ToPieceLocal(gpt), kFlagParts, GKind::Point | GKind::Line | GKind::Curve);
 }
 
 void GToolFlag::OnDraw(GDC* gdc) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/GFeedbackScope.h"
+#include "framework/GPiecePartPick.h"
 #include "host/document/GKinds.h"
 #include "host/document/GLayer.h"
 #include "host/document/GPattern.h"
@@ -98,12 +99,7 @@ void GToolZKPattern::OnMouseMove(UINT, CPoint, GPoint gpt) {
   GPattern* piece = BeginMove();
   if (!piece) return;
   const GPoint local = ToPieceLocal(gpt);
-  long part = 0;
-  if (piece->FindPart(ViewGDC(), local.x, local.y, GKind::FlagLine, &part)) {
-    SetCursor(part);
-  } else {
-    SetIconCursor(ViewGDC(), piece, gpt, GKind::Point);
-  }
+  ShowPartCursor(piece, ViewGDC(), gpt, local, GKind::FlagLine, GKind::Point);
   if (m_picks.HasCursor()) MoveCursorTo(local);
 }
 

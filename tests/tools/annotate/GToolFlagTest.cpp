@@ -23,6 +23,13 @@
 namespace {
 class FlagTest : public AnnotatePiece {
  protected:
+  // A notch at the outline point A (after a seam structure is made) and a drill mark at P.
+  void PlaceNotchAndDrillMark() {
+    piece->CreateSewStruct();
+    Start(piece);
+    ClickLocal(tool, a->x, a->y);
+    ClickLocal(tool, p->x, p->y);
+  }
   int FlagCount() const { return piece->GetFlagPointCount() + piece->GetFlagLineCount(); }
   // The side curve's sample a quarter along it, away from its points.
   GPoint OnSide() const {
@@ -112,10 +119,7 @@ TEST_F(FlagTest, ClicksThatTakeNoFlagChangeNothing) {
 // A click on an existing flag selects it; a right click marks it (drawn in red), a right click
 // again unmarks it, and a click deletes the marked flag: one undo step.
 TEST_F(FlagTest, SelectMarkUnmarkAndDelete) {
-  piece->CreateSewStruct();
-  Start(piece);
-  ClickLocal(tool, a->x, a->y);
-  ClickLocal(tool, p->x, p->y);
+  PlaceNotchAndDrillMark();
   ASSERT_EQ(piece->GetFlagPointCount(), 2);
   GComLine* notch = piece->GetFlagPoint(0);
   const auto placed = PieceDocument::Snapshot(doc);
@@ -163,10 +167,7 @@ TEST_F(FlagTest, RightClickOffAFlagMarksNothing) {
 
 // After their points move the flags stand at them again and the piece draws them.
 TEST_F(FlagTest, FlagsFollowTheirPointsAndAreDrawn) {
-  piece->CreateSewStruct();
-  Start(piece);
-  ClickLocal(tool, a->x, a->y);
-  ClickLocal(tool, p->x, p->y);
+  PlaceNotchAndDrillMark();
   ASSERT_EQ(piece->GetFlagPointCount(), 2);
   a->x = -2;
   a->y = 1;
