@@ -13,7 +13,7 @@ namespace {
 // One copy builder: a key-point copy (no map: key points are the base's own, only free points
 // are copied in place) or an image under a map (every point imaged, ends counted as keys).
 GCurve* CopyCurve(GLayer* layer, GCurve* base, const GImageMap* map, EnumCurveType type, GObject* start,
-                  GObject* end, bool alwaysBound) {
+                  GObject* end, bool alwaysBound, const GPointImageOf& imageOf = nullptr) {
   GCurveSource* source = base ? base->GetCurveSource() : nullptr;
   const int n = source ? source->GetPointSize() : 0;
   auto isKey = [&](int i) { return source->IsKeyPoint(i) || (map && (i == 0 || i == n - 1)); };
@@ -23,7 +23,9 @@ GCurve* CopyCurve(GLayer* layer, GCurve* base, const GImageMap* map, EnumCurveTy
   for (int i = 0; i < n; ++i) {
     GPoint* basePoint = source->GetAtPoint(i);
     GPoint* point = basePoint;
-    if (map || !isKey(i)) {
+    if (map && imageOf && isKey(i)) {
+      point = imageOf(basePoint);
+    } else if (map || !isKey(i)) {
       point = new GPoint(basePoint->x, basePoint->y);
       if (map) {
         const GVec2 placed = map->Place(*basePoint);
@@ -68,8 +70,9 @@ GCurve* CopyCurve(GLayer* layer, GCurve* base, const GImageMap* map, EnumCurveTy
   return curve;
 }
 
-GCurve* CopyImage(GLayer* layer, GCurve* base, const GImageMap& map, GObject* start, GObject* end) {
-  return CopyCurve(layer, base, &map, map.CurveType(), start, end, false);
+GCurve* CopyImage(GLayer* layer, GCurve* base, const GImageMap& map, GObject* start, GObject* end,
+                  const GPointImageOf& imageOf = nullptr) {
+  return CopyCurve(layer, base, &map, map.CurveType(), start, end, false, imageOf);
 }
 }  // namespace
 
@@ -91,8 +94,8 @@ GCurve* CopyCurveOnKeyPointsLinked(GLayer*, GLayer* layer, GCurve* base, GObject
   return CopyCurve(layer, base, nullptr, CURVE_ON_KEY_POINTS_LINKED, start, end, true);
 }
 
-GCurve* CopyCurveImage(GLayer* layer, GCurve* base, const GImageMap& map) {
-  return CopyImage(layer, base, map, nullptr, nullptr);
+GCurve* CopyCurveImage(GLayer* layer, GCurve* base, const GImageMap& map, const GPointImageOf& imageOf) {
+  return CopyImage(layer, base, map, nullptr, nullptr, imageOf);
 }
 
 GCurve* CopyCurveLike(GLayer*, GLayer* layer, GCurve* base, GPoint* from1, GPoint* from2, GPoint* to1, GPoint* to2,

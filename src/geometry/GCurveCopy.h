@@ -4,6 +4,8 @@
 // points, builds the curve and links it to its base. Callers add the returned curve and its
 // record to a layer (AddCurve, AddSource). The source-layer argument is accepted and ignored.
 #pragma once
+#include <functional>
+
 #include "platform/CArray.h"
 #include "platform/CPtrArray.h"
 
@@ -19,9 +21,12 @@ GCurve* MakeCurve(const CPtrArray& points, const CArray<double, double>& types);
 GCurve* CopyCurveOnKeyPoints(GLayer* sourceLayer, GLayer* layer, GCurve* base);
 // Type 9: as CopyCurveOnKeyPoints, bounded by start and end.
 GCurve* CopyCurveOnKeyPointsLinked(GLayer* sourceLayer, GLayer* layer, GCurve* base, GObject* start, GObject* end);
+// The image of a base point under the map, as the caller keeps it (one image a point).
+using GPointImageOf = std::function<GPoint*(GPoint* base)>;
 // The image of the base curve under the map, of the map's curve type, linked to its base
-// without bounds.
-GCurve* CopyCurveImage(GLayer* layer, GCurve* base, const GImageMap& map);
+// without bounds. With `imageOf`, the key points' images are the caller's (a derived piece's
+// outline and its curves then share the image of a point), the free points are made here.
+GCurve* CopyCurveImage(GLayer* layer, GCurve* base, const GImageMap& map, const GPointImageOf& imageOf = nullptr);
 // Type 4: carried from segment from1-from2 onto segment to1-to2.
 GCurve* CopyCurveLike(GLayer* sourceLayer, GLayer* layer, GCurve* base, GPoint* from1, GPoint* from2, GPoint* to1,
                       GPoint* to2, GObject* start, GObject* end);

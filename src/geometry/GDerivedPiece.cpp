@@ -26,7 +26,11 @@ GObject* GDerivedPiece::AddImage(GObject* member, const GImageMap& map) {
 }
 
 GPoint* GDerivedPiece::AddPointImage(GPoint* base, const GImageMap& map) {
+  for (const PointImage& made : m_pointImages) {
+    if (made.base == base && made.map == map) return made.image;
+  }
   auto* image = new GPoint(base->x, base->y);
+  m_pointImages.push_back({base, map, image});
   GSource* record = map.NewPointRecord(image, base);
   m_piece->AddPoint(image);
   m_piece->AddSource(record);
@@ -34,7 +38,7 @@ GPoint* GDerivedPiece::AddPointImage(GPoint* base, const GImageMap& map) {
 }
 
 GCurve* GDerivedPiece::AddCurveImage(GCurve* base, const GImageMap& map) {
-  GCurve* image = CopyCurveImage(m_piece, base, map);
+  GCurve* image = CopyCurveImage(m_piece, base, map, [&](GPoint* point) { return AddPointImage(point, map); });
   m_piece->AddCurve(image);
   m_piece->AddSource(image->GetSource());
   return image;

@@ -5,10 +5,12 @@
 // closed, finished with the lines of its straight edges) and the placement, name, fabric groups
 // and hand-over to the top layer. A piece never finished is discarded with its outline record.
 #pragma once
+#include <vector>
+
+#include "geometry/GImageMap.h"
 #include "platform/CString.h"
 
 class GCurve;
-class GImageMap;
 class GLayer;
 class GObject;
 class GOutlineList;
@@ -29,7 +31,9 @@ class GDerivedPiece {
   GOutlineSource* Outline() const { return m_outline; }
 
   // The image of a member under the map, added to the new piece with its record: a new point
-  // or curve. Any other member is returned as it is.
+  // or curve. A point has one image under a map, which the images of the curves through it
+  // share, so that the outline and its curves meet in one point. Any other member is returned
+  // as it is.
   GObject* AddImage(GObject* member, const GImageMap& map);
   GPoint* AddPointImage(GPoint* base, const GImageMap& map);
   GCurve* AddCurveImage(GCurve* base, const GImageMap& map);
@@ -60,10 +64,16 @@ class GDerivedPiece {
   static void JoinSourceGroups(GLayer* top, GPattern* source, GPattern* piece);
 
  private:
+  struct PointImage {
+    GPoint* base;
+    GImageMap map;
+    GPoint* image;
+  };
 
   GLayer* m_top;
   GPattern* m_source;
   GPattern* m_piece;
   GOutlineSource* m_outline;
   bool m_finished = false;
+  std::vector<PointImage> m_pointImages;
 };

@@ -1,5 +1,8 @@
 #include "geometry/GImageMap.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "host/objects/GMath.h"
 #include "host/objects/GPoint.h"
 #include "host/sources/GSourceLikePoint.h"
@@ -92,4 +95,9 @@ GAffine2 GImageMap::Affine() const {
       return GAffine2::Mirror(a, b);
     }
   }
+}
+
+bool GImageMap::operator==(const GImageMap& other) const {
+  return m_kind == other.m_kind && std::equal(std::begin(m_p), std::end(m_p), std::begin(other.m_p)) &&
+         m_angle == other.m_angle;
 }

@@ -31,6 +31,8 @@ class GImageMap {
   EnumCurveType CurveType() const;
   // The map as one plane transform, at the points' present positions.
   GAffine2 Affine() const;
+  // The same map: the same kind over the same points (and angle).
+  bool operator==(const GImageMap& other) const;
 
  private:
   enum class Kind { Mirror, MirrorVertical, MirrorMid, Rotation, Like };

@@ -100,6 +100,14 @@ TEST(GDerivedPieceTest, AFinishedPieceIsPlacedNamedAndOutlinedWithImages) {
   auto* sideImage = static_cast<GCurve*>(outline->GetAtSrc(2));
   ASSERT_TRUE(sideImage->Is<GCurve>());
   EXPECT_EQ(sideImage->GetCurveSource()->GetLinkCurve(), r.side);
+  // The curve's image runs between the outline's images of b and c: one image a point, and a
+  // point imaged again under the same map gives that image.
+  GCurveSource* sideRecord = sideImage->GetCurveSource();
+  EXPECT_EQ(sideRecord->GetAtPoint(0), outline->GetAtSrc(1));
+  EXPECT_EQ(sideRecord->GetAtPoint(2), outline->GetAtSrc(3));
+  EXPECT_NE(sideRecord->GetAtPoint(1), r.side->GetCurveSource()->GetAtPoint(1));
+  EXPECT_EQ(made.AddImage(r.b, turn), outline->GetAtSrc(1));
+  EXPECT_NE(made.AddImage(r.b, GImageMap::Mirror(r.a, r.d)), outline->GetAtSrc(1));
   // The images follow a moved source point.
   r.c->x = 30;
   r.doc.AutoCreateAll();
