@@ -194,6 +194,21 @@ TEST_F(FullPleateTest, ClosedDartEndsAtTheFirstLinesEndWithTwoDrillMarks) {
   ExpectUndoRedoBytes(before);
 }
 
+// A second line that comes back to the first line's end on the outline closes the dart there:
+// an open dart would have a mouth of no width.
+TEST_F(FullPleateTest, SecondLineBackAtAnOutlineEndClosesTheDart) {
+  FirstLine();
+  ClickPoint("S");
+  ClickFree(12, 16);
+  ClickPoint("T1");
+  ASSERT_EQ(piece->GetPleatCount(), 1);
+  const GSource* record = piece->GetPleat(0)->GetSource();
+  ASSERT_TRUE(record && record->Is<GPleatFullInnerDiamSource>());
+  EXPECT_EQ(record->GetAtSrc(1), Named("T1"));
+  ExpectFlag<GInnerFlagSource>(0, Named("S"));
+  ExpectFlag<GInnerFlagSource>(1, Named("T1"));
+}
+
 // The lines follow their points: moved apex and end, the curves pass through them again and
 // each made point keeps its place relative to its two neighbours (the same triangle, turned
 // and scaled with them).
