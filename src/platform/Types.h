@@ -30,6 +30,7 @@ constexpr unsigned GetBValue(COLORREF c) { return (c >> 16) & 0xFF; }
 // Message box styles and results used by the tools.
 constexpr UINT MB_OK = 0x0;
 constexpr UINT MB_OKCANCEL = 0x1;
+constexpr UINT MB_YESNOCANCEL = 0x3;
 constexpr UINT MB_YESNO = 0x4;
 constexpr UINT MB_ICONQUESTION = 0x20;
 constexpr UINT MB_ICONINFORMATION = 0x40;

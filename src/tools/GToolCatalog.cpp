@@ -18,6 +18,7 @@
 #include "tools/dart/GToolPly.h"
 #include "tools/dart/GToolTransPattern.h"
 #include "tools/dart/GToolTransPleate.h"
+#include "tools/grading/GToolPointFrameMark.h"
 #include "tools/grading/GToolPointLenMark.h"
 #include "tools/grading/GToolPointMark.h"
 #include "tools/grading/GToolPointScaleMark.h"
@@ -46,6 +47,9 @@ void GToolCatalog::RegisterAll() {
       "grading");
   GToolRegistry::Register<GToolPointScaleMark>(
       "point-scale-grading", "grade the points of a chain between two graded points in proportion to their place",
+      "grading");
+  GToolRegistry::Register<GToolPointFrameMark>(
+      "point-frame-grading", "carry a piece's point rules onto another piece by pairs of points, along both outlines",
       "grading");
   GToolRegistry::Register<GToolMutiSpreadPattern>(
       "multi-spread", "slash and spread a piece along cut lines, opening each by lengths", "spread");

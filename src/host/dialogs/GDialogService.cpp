@@ -65,13 +65,15 @@ int GDialogService::EditDartShare(GLayer* layer, GData* value) {
 }
 
 int GDialogService::MessageBox(const CString& text, const CString&, UINT type) {
-  const bool yesNo = (type & 0xF) == MB_YESNO;
+  const UINT buttons = type & 0xF;
+  const bool yesNo = buttons == MB_YESNO || buttons == MB_YESNOCANCEL;
   int result = yesNo ? IDYES : IDOK;
   const GDialogRequest request{"message: " + text.str(), [&](const std::string& answer, std::string& reason) {
                                  return GDialogAnswers::Question(answer, yesNo, result, reason);
                                }};
   if (Show(request) == IDOK) return result;
-  return yesNo ? IDNO : IDCANCEL;
+  // A question with a Cancel button is cancelled; one without is answered No.
+  return buttons == MB_YESNO ? IDNO : IDCANCEL;
 }
 
 int GDialogService::FormulaNoEqualList(GData* first, GData* second, int) {

@@ -46,7 +46,8 @@ class GDialogService {
   // The value editor for the share of a dart a transfer moves: as EditData for one value,
   // which must lie in (0, 1]. Answers: GDialogAnswers::DartShare.
   virtual int EditDartShare(GLayer* layer, GData* value);
-  // A message box; returns IDOK, IDCANCEL, IDYES or IDNO (a refused yes/no question: IDNO).
+  // A message box; returns IDOK, IDCANCEL, IDYES or IDNO (a refused yes/no question: IDNO;
+  // a refused yes/no/cancel question: IDCANCEL).
   virtual int MessageBox(const CString& text, const CString& caption, UINT type);
   // The grading increments editor (GFormulaNoEqualList): the user edits both values in place,
   // each a number or a formula; kind 0 for the X and Y increments of a point rule, 1 for the

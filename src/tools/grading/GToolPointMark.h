@@ -44,14 +44,26 @@ class GToolPointMark : public GMarkBaseTool {
   const CTypedPtrArray<CPtrArray, MarkPointSut*>& GetSelectedMarks() const { return m_selectedMarks; }
   const CTypedPtrArray<CPtrArray, GPoint*>& GetHighlighted() const { return m_highlighted; }
 
+ protected:
+  // Steps the point-frame tool shares: a new rule on a point, deleting the marked rules, the
+  // box selection, a drag's two press points, the right-click cancel.
+  void CreateRule(GPattern* piece, GPoint* point);
+  void DeleteSelected(GPattern* piece);
+  void EndBox(UINT flags, GPattern* piece);
+  void StartDrag(const GPoint& local, int state);
+  // Right click cancel: no selection, drag or highlight; idle.
+  void Abandon();
+  GPoint* PressPoint(int i) const { return m_picks.PointAt(i); }
+
+  int m_state = kIdle;
+  CTypedPtrArray<CPtrArray, MarkPointSut*> m_selectedMarks;
+  CTypedPtrArray<CPtrArray, GPoint*> m_highlighted;
+
  private:
   void ClickIdle(UINT flags, const GPoint& gpt, const GPoint& local, GPattern* piece);
   void EditRule(GPattern* piece, MarkPointSut* rule);
-  void CreateRule(GPattern* piece, GPoint* point);
-  void DeleteSelected(GPattern* piece);
   void CopyToPoint(GPattern* piece, const GPoint& gpt);
   void EndRotation(GPattern* piece);
-  void EndBox(UINT flags, GPattern* piece);
   // Copies the rule of each source point onto its target point (pairs: [source, target, ...]),
   // asking the copy dialog once per pair; a cancel stops the whole copy.
   void CopyMark(GPattern* source, GPattern* target, const CTypedPtrArray<CPtrArray, GPoint*>& pairs);
@@ -64,15 +76,7 @@ class GToolPointMark : public GMarkBaseTool {
   // The rotated record's angle with the drag so far.
   double LiveAngle(const MarkPointSut& rule) const;
 
-  void StartDrag(const GPoint& local, int state);
   void HighlightOnly(GPoint* point);
-  // Right click cancel: no selection, drag or highlight; idle.
-  void Abandon();
-  GPoint* PressPoint(int i) const { return m_picks.PointAt(i); }
 
   void DrawStateFeedback(GDC* gdc, GPattern* piece) const;
-
-  int m_state = kIdle;
-  CTypedPtrArray<CPtrArray, MarkPointSut*> m_selectedMarks;
-  CTypedPtrArray<CPtrArray, GPoint*> m_highlighted;
 };
