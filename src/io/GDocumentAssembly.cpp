@@ -91,9 +91,10 @@ void GDocumentAssembly::Finish(GDocument& document) {
   if (!unresolved.empty()) throw GDocumentFileError(unresolved);
   CheckAnnotations(document);
   for (auto& o : m_pendingAnnotations) o.release();  // now owned by their pieces
+  // Shared members first: a piece's grading rules may name points it shares (a copy's).
+  AttachShared();
   ValidateObjects();
   CheckResults();
-  AttachShared();
   FillGroups();
   for (GLayer* layer : document.GetAllLayers()) {
     layer->ForEachOwned([](GObject* o) {

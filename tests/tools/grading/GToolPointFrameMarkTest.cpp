@@ -11,9 +11,11 @@
 #include "app/GPieceBuilder.h"
 #include "host/document/GMarkData.h"
 #include "host/document/GMarkNest.h"
+#include "io/GDocumentFile.h"
 #include "support/CUndoManage.h"
 #include "support/ToolFixture.h"
 #include "tools/grading/GToolPointFrameMark.h"
+#include "tools/piece/PToolPatternCut.h"
 
 namespace {
 // Source "front": s0 s1 s2, a curve to s3, s3 s4 s5 (outline elements 0-6, the curve at 3).
@@ -190,6 +192,31 @@ TEST_F(PointFrameMarkTest, TransferIsOneUndoStepAndRegeneratesTheTarget) {
   }
   tool.Exit();
   ExpectUndoRedoBytes(before);
+}
+
+// The associated copy shares the source's points: its rules name points it does not own, and
+// the file still loads back and saves again to the same text.
+TEST_F(PointFrameMarkTest, RulesCarriedOntoAnAssociatedCopySaveAndReloadAsTheyWere) {
+  for (int i = 0; i < 6; ++i) SetRule(source, "s" + std::to_string(i), i + 0.5, -i);
+  GPattern* copy = PToolPatternCut::CopyPattern(&doc, doc.GetTopLayer(), source);
+  ASSERT_NE(copy, nullptr);
+  copy->CreateSewStruct();
+  copy->CreatePatternMark();
+  Begin();
+  CTypedPtrArray<CPtrArray, GPoint*> pairs;
+  pairs.Add(NamedIn(source, "s0"));
+  pairs.Add(NamedIn(source, "s0"));  // the copy's s0 is the source's
+  dialogs.Queue("yes");
+  ASSERT_TRUE(GToolPointFrameMark::FrameMark(source, copy, pairs));
+  ASSERT_EQ(copy->GetMakData()->GetMarkPointCount(), 6);
+  std::string text, again;
+  const auto saved = GDocumentFile::Format(doc, text);
+  ASSERT_TRUE(saved.ok) << saved.error;
+  GDocument loaded;
+  const auto parsed = GDocumentFile::Parse(text, loaded);
+  ASSERT_TRUE(parsed.ok) << parsed.error;
+  ASSERT_TRUE(GDocumentFile::Format(loaded, again).ok);
+  EXPECT_EQ(again, text);
 }
 
 TEST_F(PointFrameMarkTest, RefusedTargetsAndCancelledTransfersChangeNothing) {
