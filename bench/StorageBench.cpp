@@ -9,6 +9,7 @@
 #include "BenchSizes.h"
 #include "GSyntheticPattern.h"
 #include "io/GDocumentFile.h"
+#include "io/GDocumentFormat.h"
 #include "platform/CMemFile.h"
 #include "support/CUndoManage.h"
 
@@ -99,7 +100,7 @@ void FileLoad(benchmark::State& state) {
 }
 BENCHMARK(FileLoad)->Apply(AtEverySize);
 
-// The ×2 document stored in each version of the file format: the file's size and its load
+// The ×2 document stored in version 1 and in the current version of the file format: the file's size and its load
 // (parse, checks, conversion of version 1, evaluation of every record and nest).
 void LoadOfVersion(benchmark::State& state, long version) {
   const int scale = static_cast<int>(state.range(0));
@@ -123,7 +124,7 @@ void LoadOfVersion(benchmark::State& state, long version) {
   std::filesystem::remove(path, error);
 }
 void FileLoadVersion1(benchmark::State& state) { LoadOfVersion(state, 1); }
-void FileLoadVersion2(benchmark::State& state) { LoadOfVersion(state, 2); }
+void FileLoadCurrentVersion(benchmark::State& state) { LoadOfVersion(state, GDocumentFormat::kVersion); }
 BENCHMARK(FileLoadVersion1)->ArgName("scale")->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(FileLoadVersion2)->ArgName("scale")->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(FileLoadCurrentVersion)->ArgName("scale")->Arg(2)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -12,7 +12,7 @@ POINTS = (500, 2000, 8000)
 # Benchmarks in the order of the tables.
 ORDER = ("AutoCreateAll", "InitProcessCreateAll", "FirstDragMove", "ProcessCreateAllAfterPointMove",
          "FindObjectOnLargestPiece", "ViewPaint", "ViewPaintAtDefaultZoom", "MirrorMouseMove", "MirrorCommand", "DartTransferCommand", "SpreadCommand",
-         "UndoSnapshotStore", "UndoSnapshotLoad", "FileSave", "FileLoad", "FileLoadVersion1", "FileLoadVersion2",
+         "UndoSnapshotStore", "UndoSnapshotLoad", "FileSave", "FileLoad", "FileLoadVersion1", "FileLoadCurrentVersion",
          "CreateMark", "SeamCutLine",
          "GradingDoubleClick", "SeamDoubleClick")
 UNITS = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
@@ -129,10 +129,11 @@ def targets(by_scale, by_points, byte_counts):
     store, load = at("UndoSnapshotStore", 100), at("UndoSnapshotLoad", 100)
     check("undo snapshot store + load / AutoCreateAll, ×100 ≤ 5",
           store + load if store is not None and load is not None else None, full, 5)
-    # Version 2 of the document file against version 1, on the same ×2 document in the same run.
-    old_bytes, new_bytes = byte_counts.get("FileLoadVersion1"), byte_counts.get("FileLoadVersion2")
-    check("document file ×2, version 2 bytes / version 1 bytes ≤ 1/5", new_bytes, old_bytes, 1 / 5)
-    check("document file ×2, version 2 load / version 1 load ≤ 1/5", at("FileLoadVersion2", 2),
+    # The current version of the document file (2 and later) against version 1, on the same ×2
+    # document in the same run.
+    old_bytes, new_bytes = byte_counts.get("FileLoadVersion1"), byte_counts.get("FileLoadCurrentVersion")
+    check("document file ×2, current version bytes / version 1 bytes ≤ 1/5", new_bytes, old_bytes, 1 / 5)
+    check("document file ×2, current version load / version 1 load ≤ 1/5", at("FileLoadCurrentVersion", 2),
           at("FileLoadVersion1", 2), 1 / 5)
     for name in ("GradingDoubleClick", "SeamDoubleClick"):
         m = by_points.get(name, {})
