@@ -167,6 +167,7 @@ void GDerivationEngine::BuildGraph(const std::vector<GLayer*>& layers) {
   std::vector<int> indegree(m_records.size(), 0);
   std::vector<GObject*> inputs;
   m_watched.clear();
+  m_watchedObjects.clear();
   for (int i = 0; i < count; ++i) {
     inputs.clear();
     m_records[static_cast<size_t>(i)]->CollectInputs(inputs);
@@ -174,7 +175,7 @@ void GDerivationEngine::BuildGraph(const std::vector<GLayer*>& layers) {
       if (!input) continue;
       const int parent = SlotOf(input->GetSource());
       if (parent < 0) {
-        m_watched.push_back({input, i, FingerprintOf(input)});
+        Watch(input, i);
         continue;
       }
       if (parent == i) continue;
@@ -261,7 +262,7 @@ std::vector<int> GDerivationEngine::LinkInputs(int slot) {
     if (!input) continue;
     const int parent = SlotOf(input->GetSource());
     if (parent < 0) {
-      m_watched.push_back({input, slot, FingerprintOf(input)});
+      Watch(input, slot);
     } else if (parent != slot) {
       AddChild(parent, slot);
       parents.push_back(parent);
@@ -398,15 +399,31 @@ GDerivationEngine::Report GDerivationEngine::EvaluateDependents(GObject* changed
   if (const int source = changed ? SlotOf(changed->GetSource()) : -1; source >= 0) {
     ForEachChild(source, [&](int c) { seeds.push_back(c); });
   }
-  for (Watched& w : m_watched) {
-    if (w.object == changed) {
+  if (value) {
+    for (Watched& w : m_watched) {
+      if (w.object == changed) {
+        Refresh(w);
+        seeds.push_back(w.reader);
+      } else if (w.object->Is<GData>() && Refresh(w)) {
+        seeds.push_back(w.reader);
+      }
+    }
+  } else if (changed) {
+    // A dragged point is read by a few records of a large document: its entries are found in
+    // the dense array of the watched objects, not in the entries themselves.
+    const auto end = m_watchedObjects.end();
+    for (auto it = std::find(m_watchedObjects.begin(), end, changed); it != end; it = std::find(it + 1, end, changed)) {
+      Watched& w = m_watched[static_cast<size_t>(it - m_watchedObjects.begin())];
       Refresh(w);
-      seeds.push_back(w.reader);
-    } else if (value && w.object->Is<GData>() && Refresh(w)) {
       seeds.push_back(w.reader);
     }
   }
   return EvaluateFrom(std::move(seeds));
+}
+
+void GDerivationEngine::Watch(GObject* input, int reader) {
+  m_watched.push_back({input, reader, FingerprintOf(input)});
+  m_watchedObjects.push_back(input);
 }
 
 bool GDerivationEngine::WouldCloseCycle(const GSource* record) {

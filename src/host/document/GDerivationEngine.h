@@ -90,6 +90,8 @@ class GDerivationEngine {
   void AddChild(int parent, int child);
   template <class Visit>
   void ForEachChild(int slot, Visit visit) const;
+  // Watches an input without a record for the record in slot `reader`.
+  void Watch(GObject* input, int reader);
   // Takes the watched input's value now; true when it changed.
   static bool Refresh(Watched& watched);
   // Evaluates the seeds and everything that depends on them, in order.
@@ -108,6 +110,7 @@ class GDerivationEngine {
   std::vector<int> m_children;
   std::unordered_map<int, std::vector<int>> m_addedChildren;
   std::vector<Watched> m_watched;
+  std::vector<const GObject*> m_watchedObjects;  // the objects of m_watched, in its order
   std::vector<std::pair<GData*, GLayer*>> m_data;  // every value with its layer
   std::vector<char> m_pending;  // by slot: to be evaluated on the next pass
   // Changes reported since the last pass.

@@ -249,8 +249,10 @@ bool GLayer::FindValue(const CString& name, double& value) const {
 
 void GLayer::CollectLayers(std::vector<GLayer*>& layers) {
   layers.push_back(this);
+  // The owner pointer says what the owned set says, without a lookup per piece (every drag
+  // move collects the layers).
   for (GPattern* p : m_patterns) {
-    if (Owns(p)) p->CollectLayers(layers);
+    if (p->GetOwnerLayer() == this) p->CollectLayers(layers);
   }
 }
 
