@@ -107,11 +107,12 @@ void CollectRecordsAndValues(const std::vector<GLayer*>& layers, std::vector<GSo
 }
 }  // namespace
 
+GDerivationEngine::Fingerprint GDerivationEngine::PointFingerprint(const GPoint& point) {
+  return {std::bit_cast<std::uint64_t>(point.x), std::bit_cast<std::uint64_t>(point.y)};
+}
+
 GDerivationEngine::Fingerprint GDerivationEngine::FingerprintOf(GObject* object) {
-  if (object->Is<GPoint>()) {
-    const GPoint* p = static_cast<const GPoint*>(object);
-    return {std::bit_cast<std::uint64_t>(p->x), std::bit_cast<std::uint64_t>(p->y)};
-  }
+  if (object->Is<GPoint>()) return PointFingerprint(*static_cast<const GPoint*>(object));
   if (object->Is<GData>()) {
     const GData* d = static_cast<const GData*>(object);
     return {std::bit_cast<std::uint64_t>(d->GetValue()), d->HasError() ? 1u : 0u};
@@ -325,7 +326,7 @@ bool GDerivationEngine::PlaceFresh(const std::vector<int>& fresh, const std::vec
 }
 
 bool GDerivationEngine::Refresh(Watched& watched) {
-  const Fingerprint now = FingerprintOf(watched.object);
+  const Fingerprint now = watched.point ? PointFingerprint(*watched.point) : FingerprintOf(watched.object);
   if (now == watched.value) return false;
   watched.value = now;
   return true;
@@ -422,7 +423,8 @@ GDerivationEngine::Report GDerivationEngine::EvaluateDependents(GObject* changed
 }
 
 void GDerivationEngine::Watch(GObject* input, int reader) {
-  m_watched.push_back({input, reader, FingerprintOf(input)});
+  const GPoint* point = input->Is<GPoint>() ? static_cast<const GPoint*>(input) : nullptr;
+  m_watched.push_back({input, reader, FingerprintOf(input), point});
   m_watchedObjects.push_back(input);
 }
 

@@ -16,6 +16,7 @@
 class GData;
 class GLayer;
 class GObject;
+class GPoint;
 class GSource;
 
 class GDerivationEngine {
@@ -71,6 +72,9 @@ class GDerivationEngine {
     GObject* object;
     int reader;
     Fingerprint value;
+    // The object as a point, or null: a point's fingerprint is its coordinates, read without
+    // asking the object its class on every pass.
+    const GPoint* point;
   };
 
   // Every record in slots, the evaluation order, the edges between records, the inputs to
@@ -100,6 +104,7 @@ class GDerivationEngine {
   Closure ComputeClosure(GObject* object, const std::vector<GLayer*>& layers);
   void Evaluate(GSource* record, Report& report);
   static Fingerprint FingerprintOf(GObject* object);
+  static Fingerprint PointFingerprint(const GPoint& point);
 
   bool m_graphValid = false;
   std::vector<GSource*> m_records;  // by slot

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "host/objects/GDC.h"
 #include "host/objects/GFieldExchange.h"
@@ -11,6 +12,13 @@
 
 VEXA_IMPLEMENT_CLASS(GPolyline, GObject)
 
+namespace {
+// Equal to the last bit (a zero's sign included), unlike ==.
+bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+}  // namespace
+
 void GPolyline::AddPoint(double x, double y) {
   m_x.push_back(x);
   m_y.push_back(y);
@@ -18,9 +26,11 @@ void GPolyline::AddPoint(double x, double y) {
 }
 
 void GPolyline::SetPoints(std::vector<double> xs, std::vector<double> ys) {
+  ys.resize(xs.size());
+  // The same samples again (a rebuild of what did not change) keep the box and arc lengths.
+  if (SameBits(xs, m_x) && SameBits(ys, m_y)) return;
   m_x = std::move(xs);
   m_y = std::move(ys);
-  m_y.resize(m_x.size());
   SamplesChanged();
 }
 

@@ -267,5 +267,12 @@ TEST(GPolylineTest, ArcLengthsFollowEveryChangeOfTheSamples) {
     ExpectLocatedAsTheScan(p, 2.5, 3.5);
     EXPECT_EQ(p.Locate(p.GetX(p.GetSize() - 1), p.GetY(p.GetSize() - 1)).arc, p.Length()) << k;
   }
+  // Samples set again unchanged keep what was measured; a zero of the other sign is a change.
+  p.SetPoints({0, 3}, {0, 4});
+  ExpectLocatedAsTheScan(p, 1, 1);
+  p.SetPoints({0, 3}, {0, 4});
+  ExpectLocatedAsTheScan(p, 1, 1);
+  p.SetPoints({-0.0, 3}, {0, 4});
+  EXPECT_TRUE(std::signbit(p.GetX(0)));
 }
 }  // namespace
