@@ -424,7 +424,7 @@ GDerivationEngine::Report GDerivationEngine::EvaluateDependents(GObject* changed
 
 void GDerivationEngine::Watch(GObject* input, int reader) {
   const GPoint* point = input->Is<GPoint>() ? static_cast<const GPoint*>(input) : nullptr;
-  m_watched.push_back({input, reader, FingerprintOf(input), point});
+  m_watched.push_back({input, reader, point ? PointFingerprint(*point) : FingerprintOf(input), point});
   m_watchedObjects.push_back(input);
 }
 
