@@ -32,6 +32,7 @@
 #include "tools/piece/GToolZKPattern.h"
 #include "tools/piece/PToolPatternCut.h"
 #include "tools/spread/GToolMutiMidSpreadPattern.h"
+#include "tools/spread/GToolMutiShuntPattern.h"
 #include "tools/spread/GToolMutiSpreadPattern.h"
 #include "tools/spread/GToolPartMutiSpreadPattern.h"
 #include "tools/spread/GToolSectorPattern.h"
@@ -57,6 +58,8 @@ void GToolCatalog::RegisterAll() {
       "middle-spread", "spread a piece about a middle line: cut points turned and laid along the bent line", "spread");
   GToolRegistry::Register<GToolPartMutiSpreadPattern>(
       "partial-spread", "slash and spread a band of a piece in equal parts, between four outline points", "spread");
+  GToolRegistry::Register<GToolMutiShuntPattern>(
+      "shunt", "slide one half of a piece along a cut and across it into a new piece, in the shunt dialog", "spread");
   GToolRegistry::Register<GToolSectorPattern>(
       "sector-spread", "spread one half of a piece away from the other along a cut, in a wedge, into a new piece",
       "spread");

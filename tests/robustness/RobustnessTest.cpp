@@ -12,6 +12,7 @@
 
 #include "RandomDialogs.h"
 #include "RobustnessRun.h"
+#include "host/dialogs/CMeasureTablePatDlg.h"
 #include "app/GVexaCommands.h"
 #include "framework/GToolRegistry.h"
 #include "tools/GToolCatalog.h"
@@ -116,7 +117,7 @@ TEST(RobustnessTest, RefusedRandomAnswersReplayAsCancel) {
   std::mt19937_64 random(5);
   RandomDialogs dialogs(random);
   constexpr int kDialogs = 40;
-  for (int i = 0; i < kDialogs; ++i) dialogs.MutiShunt(nullptr);  // takes ok or cancel only
+  for (int i = 0; i < kDialogs; ++i) dialogs.MeasureTable(CMeasureTablePatDlg());  // takes ok or cancel only
   const std::vector<std::string> answers = dialogs.TakeAnswers();
   ASSERT_EQ(answers.size(), static_cast<size_t>(kDialogs));
   for (const std::string& answer : answers) EXPECT_TRUE(answer == "ok" || answer == "cancel") << answer;

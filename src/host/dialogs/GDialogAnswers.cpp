@@ -47,6 +47,30 @@ bool GDialogAnswers::DartShare(const std::string& answer, const GDataResolver* r
   return true;
 }
 
+bool GDialogAnswers::Shunt(const std::string& answer, int& half, double& along, double& across,
+                           std::string& reason) {
+  const std::vector<std::string> values = GAnswerFields::Values(answer);
+  if (values.empty() || values.size() > 3) {
+    reason = "the shift along the cut, optionally the shift across it and the half (1 or 2) expected";
+    return false;
+  }
+  double typedAlong = 0.0, typedAcross = 0.0;
+  if (!GAnswerFields::Number(values[0], typedAlong, reason)) return false;
+  if (values.size() >= 2 && !GAnswerFields::Number(values[1], typedAcross, reason)) return false;
+  int typedHalf = half;
+  if (values.size() == 3) {
+    if (values[2] != "1" && values[2] != "2") {
+      reason = "the half is 1 or 2";
+      return false;
+    }
+    typedHalf = values[2] == "1" ? 1 : 2;
+  }
+  half = typedHalf;
+  along = typedAlong;
+  across = typedAcross;
+  return true;
+}
+
 bool GDialogAnswers::CopyOptions(const std::string& answer, unsigned long& options, double& factor,
                                  std::string& reason) {
   const std::vector<std::string> values = GAnswerFields::Values(answer);

@@ -20,6 +20,9 @@ class GDialogAnswers {
   // most 1 (the whole dart; more would turn the stretch past the other leg).
   static bool DartShare(const std::string& answer, const GDataResolver* resolver, GData& value, std::string& reason);
   // "OPTIONS" or "OPTIONS FACTOR": the option word, and the factor (0 when left out).
+  // The shunt dialog: "ALONG [ACROSS [HALF]]", the shift along and across the cut (across 0
+  // when left out) and the half that moves, 1 or 2 (kept when left out).
+  static bool Shunt(const std::string& answer, int& half, double& along, double& across, std::string& reason);
   static bool CopyOptions(const std::string& answer, unsigned long& options, double& factor, std::string& reason);
   // "DX DY; DX DY; ...": one pair per row, as many as there are rows.
   static bool IncrementRows(const std::string& answer, std::vector<std::pair<double, double>>& rows,

@@ -121,7 +121,20 @@ int GDialogService::PatternInfo(GPattern* pattern) {
                }});
 }
 
-int GDialogService::MutiShunt(GDocument*) { return Show({"shunt: CMutiShuntDlg", nullptr}); }
+int GDialogService::MutiShunt(const GShuntSplit& split, int& half, double& along, double& across) {
+  int typedHalf = half;
+  double typedAlong = along, typedAcross = across;
+  const std::string piece = split.piece ? split.piece->GetName().str() : std::string();
+  const GDialogRequest request{"shunt: " + piece + ", half " + std::to_string(half),
+                               [&](const std::string& answer, std::string& reason) {
+                                 return GDialogAnswers::Shunt(answer, typedHalf, typedAlong, typedAcross, reason);
+                               }};
+  if (Show(request) != IDOK) return IDCANCEL;
+  half = typedHalf;
+  along = typedAlong;
+  across = typedAcross;
+  return IDOK;
+}
 
 int GDialogService::MeasureTable(const CMeasureTablePatDlg& table) {
   return Show({"measurement table: " + table.Text(), nullptr});

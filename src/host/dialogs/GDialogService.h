@@ -17,9 +17,21 @@ class CMeasureTablePatDlg;
 class GData;
 class GDocument;
 class GLayer;
+class GOutline;
 class GPattern;
+class GPoint;
 class GSewOutline;
 class SewInfoSut;
+
+// A piece split along the cut from `first` to `second` into two halves, as the shunt dialog
+// shows it.
+struct GShuntSplit {
+  const GPattern* piece = nullptr;
+  const GPoint* first = nullptr;
+  const GPoint* second = nullptr;
+  const GOutline* half1 = nullptr;
+  const GOutline* half2 = nullptr;
+};
 
 // One dialog as a backend puts it to the user.
 struct GDialogRequest {
@@ -64,8 +76,12 @@ class GDialogService {
   // of its grain line in place. IDOK when confirmed, else IDCANCEL (the piece unchanged).
   // Answers: GPatternInfoAnswer.
   virtual int PatternInfo(GPattern* pattern);
-  // The shunt dialog (CMutiShuntDlg) over the document; it does its own work. IDOK or IDCANCEL.
-  virtual int MutiShunt(GDocument* document);
+  // The fields of the shunt dialog (CMutiShuntDlg) over a piece split along a cut: the shift
+  // of one half along the cut (towards its second point) and across it (to the right of the
+  // first -> second), in centimetres, and which half moves (1 or 2, starting at `half`).
+  // IDOK with the answer in the fields, else IDCANCEL (the fields unchanged). Answers:
+  // GDialogAnswers::Shunt.
+  virtual int MutiShunt(const GShuntSplit& split, int& half, double& along, double& across);
   // The measurement table of the pieces (CMeasureTablePatDlg): it shows the lengths the table
   // measures, in the current length unit. IDOK or IDCANCEL.
   virtual int MeasureTable(const CMeasureTablePatDlg& table);

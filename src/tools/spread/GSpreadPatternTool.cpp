@@ -6,6 +6,8 @@
 #include "geometry/GOutlineEdit.h"
 #include "geometry/GOutlineList.h"
 #include "host/document/GDocument.h"
+#include "host/document/GKinds.h"
+#include "host/document/GLayer.h"
 #include "host/document/GPattern.h"
 #include "host/objects/GData.h"
 #include "host/objects/GLine.h"
@@ -78,4 +80,21 @@ void GSpreadPatternTool::AddLine(GPattern* spread, GPoint* a, GPoint* b) {
   auto* record = new GLineSource(line, a, b);
   spread->AddLine(line);
   spread->AddSource(record);
+}
+
+bool GSpreadPatternTool::SelectPieceUnder(const GPoint& gpt, int refresh) {
+  GObject* found = FindPieceObject(gpt, GKind::Point | GKind::Line | GKind::Curve);
+  if (!found) {
+    GLayer* top = m_pDoc->GetTopLayer();
+    found = top ? top->FindObject(ViewGDC(), gpt.x, gpt.y, GKind::PatternAny, nullptr, nullptr) : nullptr;
+  }
+  if (!found) {
+    m_pDoc->SetCurrPattern(nullptr, 2);
+    Refresh(0);
+    return true;
+  }
+  if (!found->Is<GPattern>() || found == CurrPattern()) return false;
+  m_pDoc->SetCurrPattern(static_cast<GPattern*>(found), 2);
+  Refresh(refresh);
+  return true;
 }

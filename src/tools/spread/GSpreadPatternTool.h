@@ -56,6 +56,11 @@ class GSpreadPatternTool : public GPickTool {
   int RebuildOneCut(GPoint* a, GPoint* b, const SideRule& sideRule, const OpenCut& open,
                     const RecordOpening& recordOpening, const CString& name);
 
+  // The first click's selection of the tools that take any object of the current piece: true
+  // when it was consumed by making another piece under it current (then refreshed as
+  // `refresh` says), or by leaving no current piece when it hit nothing at all.
+  bool SelectPieceUnder(const GPoint& gpt, int refresh);
+
   // A length parameter of a spread, holding the value.
   static GData* NewAmount(double value);
   // Where `end` (a or b) lands when the cut a-b is opened by the two amounts; its record is

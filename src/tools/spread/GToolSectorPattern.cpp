@@ -37,7 +37,7 @@ GToolSectorPattern::~GToolSectorPattern() = default;
 
 void GToolSectorPattern::OnLButtonDown(UINT, CPoint, GPoint gpt) {
   if (!IsUsable()) return;
-  if (m_picks.IsEmpty() && SelectPieceUnder(gpt)) return;
+  if (m_picks.IsEmpty() && SelectPieceUnder(gpt, 1)) return;
   if (!CurrPattern()) return;
   const GPoint local = ToPieceLocal(gpt);
   switch (m_picks.GetSize()) {
@@ -50,23 +50,6 @@ void GToolSectorPattern::OnLButtonDown(UINT, CPoint, GPoint gpt) {
       break;
     default: break;
   }
-}
-
-bool GToolSectorPattern::SelectPieceUnder(const GPoint& gpt) {
-  GObject* found = FindPieceObject(gpt, GKind::Point | GKind::Line | GKind::Curve);
-  if (!found) {
-    GLayer* top = m_pDoc->GetTopLayer();
-    found = top ? top->FindObject(ViewGDC(), gpt.x, gpt.y, GKind::PatternAny, nullptr, nullptr) : nullptr;
-  }
-  if (!found) {
-    m_pDoc->SetCurrPattern(nullptr, 2);
-    Refresh(0);
-    return true;
-  }
-  if (!found->Is<GPattern>() || found == CurrPattern()) return false;
-  m_pDoc->SetCurrPattern(static_cast<GPattern*>(found), 2);
-  Refresh(1);
-  return true;
 }
 
 void GToolSectorPattern::PickFirstPoint(const GPoint& gpt, const GPoint& local) {

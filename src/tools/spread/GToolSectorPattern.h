@@ -27,9 +27,6 @@ class GToolSectorPattern : public GSpreadPatternTool {
   static constexpr int kSwing = 11;
 
  private:
-  // The first click's selection: true when it was consumed by making the piece under it
-  // current, or by leaving no current piece when it hit nothing at all.
-  bool SelectPieceUnder(const GPoint& gpt);
   void PickFirstPoint(const GPoint& gpt, const GPoint& local);
   void PickSecondPoint(const GPoint& gpt, const GPoint& local);
   void ChooseHalf(const GPoint& local);

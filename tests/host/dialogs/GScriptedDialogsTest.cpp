@@ -47,7 +47,7 @@ TEST(ScriptedDialogsTest, ConfirmDialogsAndTheIncrementsTable) {
   EXPECT_DOUBLE_EQ(rows[1].second, 2);
   dialogs.Queue("ok");
   dialogs.Queue("cancel");
-  EXPECT_EQ(dialogs.MutiShunt(nullptr), IDOK);
+  EXPECT_EQ(dialogs.MeasureTable(CMeasureTablePatDlg()), IDOK);
   GData length("长度", DATA_LENGTH);
   EXPECT_EQ(dialogs.Formular(nullptr, &length), IDCANCEL);
   GScriptedDialogs batch(true);
@@ -63,6 +63,8 @@ TEST(ScriptedDialogsTest, UnusableAnswersAreRefusedAndLogged) {
   unsigned long options = 65537;
   double factor = 0.5;
   std::vector<std::pair<double, double>> rows = {{0, 0}, {0, 0}};
+  int half = 1;
+  double along = 0.0, across = 0.0;
   struct Case {
     const char* answer;
     std::function<int(GScriptedDialogs&)> open;
@@ -81,7 +83,9 @@ TEST(ScriptedDialogsTest, UnusableAnswersAreRefusedAndLogged) {
       {"1 2; 3 nan", [&](GScriptedDialogs& d) { return d.XYDataInput(rows); }, IDCANCEL},
       {"yes", [&](GScriptedDialogs& d) { return d.MessageBox("notice", "", MB_OK); }, IDCANCEL},
       {"maybe", [&](GScriptedDialogs& d) { return d.MessageBox("?", "", MB_YESNO); }, IDNO},
-      {"3.5", [&](GScriptedDialogs& d) { return d.MutiShunt(nullptr); }, IDCANCEL},
+      {"3.5", [&](GScriptedDialogs& d) { return d.MeasureTable(CMeasureTablePatDlg()); }, IDCANCEL},
+      {"1 2 3", [&](GScriptedDialogs& d) { return d.MutiShunt(GShuntSplit(), half, along, across); }, IDCANCEL},
+      {"1 x", [&](GScriptedDialogs& d) { return d.MutiShunt(GShuntSplit(), half, along, across); }, IDCANCEL},
   };
   for (const Case& c : cases) {
     GScriptedDialogs dialogs;

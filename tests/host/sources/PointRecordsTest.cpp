@@ -18,6 +18,7 @@
 #include "host/sources/GSourceRotatePoint.h"
 #include "host/sources/GSourceRotateTransPoint.h"
 #include "host/sources/GSourceSectorPoint.h"
+#include "host/sources/GSourceShiftPoint.h"
 #include "host/sources/GSourceSymPoint.h"
 #include "host/sources/GSourceVertFootPoint.h"
 #include "host/sources/GSourceVertPoint.h"
@@ -157,6 +158,14 @@ const PointCase kCases[] = {
        return r;
      },
      3, 0},
+    {"shifted along a line and to its right",
+     [](Scene& s) {
+       GPoint* r = Result(s);
+       s.Add(new GSourceShiftPoint(r, s.P("A", 0, 0), s.P("B", 10, 0), s.P("P", 2, 3), s.V("along", DATA_LENGTH, 4),
+                                   s.V("across", DATA_LENGTH, 1)));
+       return r;
+     },
+     6, 2},
     {"strip end laid along a curve about its anchor",
      [](Scene& s) {
        GPoint* r = Result(s);

@@ -36,6 +36,7 @@
 #include "host/sources/GSourceRotatePoint.h"
 #include "host/sources/GSourceRotateTransPoint.h"
 #include "host/sources/GSourceSectorPoint.h"
+#include "host/sources/GSourceShiftPoint.h"
 #include "host/sources/GSourceSymPoint.h"
 #include "host/sources/GSourceVertFootPoint.h"
 #include "host/sources/GSourceVertPoint.h"
@@ -367,7 +368,7 @@ TEST(KindCodes, AreDistinctAndTheFixedOnesHoldTheirValues) {
       GPleatFullDiamSource::kKind,  GPleatFullInnerDiamSource::kKind, GPlySource::kKind,
       GTwoPlySource::kKind,         GWillPlySource::kKind,          GOuterFlagSource::kKind,
       GOuterLineFlagSource::kKind,  GInnerFlagSource::kKind,        GFlagLineSource::kKind,
-      GZKSource::kKind};
+      GZKSource::kKind,             GSourceShiftPoint::kKind};
   EXPECT_EQ(std::set<int>(kinds.begin(), kinds.end()).size(), kinds.size());
   EXPECT_EQ(GCurveFreePointSource().GetKind(), 1);
   EXPECT_EQ(GCurveSource().GetKind(), 13);

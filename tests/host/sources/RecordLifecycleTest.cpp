@@ -36,6 +36,7 @@
 #include "host/sources/GSourceRotatePoint.h"
 #include "host/sources/GSourceRotateTransPoint.h"
 #include "host/sources/GSourceSectorPoint.h"
+#include "host/sources/GSourceShiftPoint.h"
 #include "host/sources/GSourceSymPoint.h"
 #include "host/sources/GSourceVertFootPoint.h"
 #include "host/sources/GSourceVertPoint.h"
@@ -171,6 +172,12 @@ const RecordCase kCases[] = {
        s.Add(new GSourceSectorPoint(R(s), s.P("A", 0, 0), b, b, s.V("dA", DATA_LENGTH, 2), s.V("dB", DATA_LENGTH, 2)));
      },
      {"B", 10, -10}, {{10, -2}}, Move{"B", 0, -10}},
+    {"Shift",
+     [](Scene& s) {
+       s.Add(new GSourceShiftPoint(R(s), s.P("A", 0, 0), s.P("B", 10, 0), s.P("P", 2, 3), s.V("along", DATA_LENGTH, 4),
+                                   s.V("across", DATA_LENGTH, 1)));
+     },
+     {"B", -10, 10}, {{3, 7}}, Move{"B", -10, 0}},
     {"Part",
      [](Scene& s) {
        CTypedPtrArray<CPtrArray, GObject*> path;
