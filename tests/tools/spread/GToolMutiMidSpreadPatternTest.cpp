@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "OneCutPieceInspection.h"
+#include "PanelFixture.h"
 #include "app/GPieceBuilder.h"
 #include "host/objects/GComLine.h"
 #include "host/objects/GCurve.h"
@@ -22,7 +23,6 @@
 #include "render/GRecordingDC.h"
 #include "support/CUndoManage.h"
 #include "support/GeometryAssertions.h"
-#include "support/ToolFixture.h"
 #include "SpreadPieceInspection.h"
 #include "tools/spread/GToolMutiMidSpreadPattern.h"
 
@@ -35,18 +35,13 @@ using one_cut::Members;
 // A panel 40 x 30, A-B-C-D clockwise from the origin, with the middle line from L on the left
 // edge to R on the right edge at y = 10, cut points x1 .. x3 on the top edge above it and y1,
 // y2 on the bottom edge below it; none of them is an outline member.
-class MiddleSpreadTest : public ToolFixture {
+class MiddleSpreadTest : public PanelFixture {
  protected:
   void SetUp() override {
     GetSysSetting()->AutoCorrectPleat = 0;
     GetSysSetting()->AutoPly = 1;
-    view.SetViewState(1);
     GPieceBuilder build(doc, "panel", GCoordinate(50, 10, 0));
-    a = build.Point("A", 0, 0);
-    b = build.Point("B", 0, 30);
-    c = build.Point("C", 40, 30);
-    d = build.Point("D", 40, 0);
-    piece = build.Outline({a, b, c, d});
+    BuildPanel(build);
     l = build.Point("L", 0, 10);
     r = build.Point("R", 40, 10);
     for (int i = 0; i < 3; ++i) x[i] = build.Point(CString(("x" + std::to_string(i + 1)).c_str()), 10.0 * (i + 1), 30);
@@ -92,9 +87,8 @@ class MiddleSpreadTest : public ToolFixture {
     return n;
   }
 
-  GPoint *a, *b, *c, *d, *l, *r;
+  GPoint *l, *r;
   GPoint* x[3];
-  GPattern* piece;
   GToolMutiMidSpreadPattern tool{&doc, &view};
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "OneCutPieceInspection.h"
+#include "PanelFixture.h"
 #include "SpreadPieceInspection.h"
 #include "app/GPieceBuilder.h"
 #include "host/objects/GData.h"
@@ -14,7 +15,6 @@
 #include "render/GRecordingDC.h"
 #include "support/CUndoManage.h"
 #include "support/GeometryAssertions.h"
-#include "support/ToolFixture.h"
 #include "tools/spread/GToolMutiShuntPattern.h"
 
 namespace {
@@ -24,16 +24,11 @@ using one_cut::Members;
 // A panel 40 x 30, A-B-C-D clockwise from the origin, with p and q in the middle of the top and
 // of the bottom edge (not outline members): the cut p-q splits it into the left half A, B
 // and the right half C, D. `inner` lies inside the left half.
-class ShuntTest : public ToolFixture {
+class ShuntTest : public PanelFixture {
  protected:
   void SetUp() override {
-    view.SetViewState(1);
     GPieceBuilder build(doc, "panel", GCoordinate(50, 10, 0));
-    a = build.Point("A", 0, 0);
-    b = build.Point("B", 0, 30);
-    c = build.Point("C", 40, 30);
-    d = build.Point("D", 40, 0);
-    piece = build.Outline({a, b, c, d});
+    BuildPanel(build);
     p = build.Point("p", 20, 30);
     q = build.Point("q", 20, 0);
     build.Point("inner", 10, 10);
@@ -65,8 +60,7 @@ class ShuntTest : public ToolFixture {
     return shifted;
   }
 
-  GPoint *a, *b, *c, *d, *p, *q;
-  GPattern* piece;
+  GPoint *p, *q;
   GToolMutiShuntPattern tool{&doc, &view};
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "OneCutPieceInspection.h"
+#include "PanelFixture.h"
 #include "app/GPieceBuilder.h"
 #include "geometry/GOutlineList.h"
 #include "host/document/GLayer.h"
@@ -18,7 +19,6 @@
 #include "render/GRecordingDC.h"
 #include "support/CUndoManage.h"
 #include "support/GeometryAssertions.h"
-#include "support/ToolFixture.h"
 #include "tools/spread/GToolPartMutiSpreadPattern.h"
 
 namespace {
@@ -28,17 +28,12 @@ using one_cut::Members;
 // A panel 40 x 30, A-B-C-D clockwise from the origin: the left edge A-B, the top B-C, the right
 // edge C-D, the bottom D-A. p and q stand on the top at x = 10 and 30, r and s on the bottom
 // below them; none is an outline member.
-class PartialSpreadTest : public ToolFixture {
+class PartialSpreadTest : public PanelFixture {
  protected:
   void SetUp() override {
     GetSysSetting()->AutoCorrectPleat = 0;
-    view.SetViewState(1);
     GPieceBuilder build(doc, "panel", GCoordinate(50, 10, 0));
-    a = build.Point("A", 0, 0);
-    b = build.Point("B", 0, 30);
-    c = build.Point("C", 40, 30);
-    d = build.Point("D", 40, 0);
-    piece = build.Outline({a, b, c, d});
+    BuildPanel(build);
     p = build.Point("p", 10, 30);
     q = build.Point("q", 30, 30);
     r = build.Point("r", 10, 0);
@@ -77,8 +72,7 @@ class PartialSpreadTest : public ToolFixture {
   }
   GPoint* CarriedFrom(GPattern* made, GPoint* base) { return one_cut::DerivedFrom<GSourceLikePoint>(made, base, 0); }
 
-  GPoint *a, *b, *c, *d, *p, *q, *r, *s, *inner;
-  GPattern* piece;
+  GPoint *p, *q, *r, *s, *inner;
   GToolPartMutiSpreadPattern tool{&doc, &view};
 };
 
