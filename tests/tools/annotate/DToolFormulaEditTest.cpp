@@ -90,16 +90,17 @@ TEST_F(FormulaEditTest, ShiftPressesEditStylesAndStartNoDrag) {
 }
 
 TEST_F(FormulaEditTest, DoubleClickOnAPointHidesThenShowsAllItsFormulas) {
-  const std::vector<unsigned char> before = Bytes();
   DblClickLocal(tool, 4, 9);
   EXPECT_FALSE(first->GetVisible());
   EXPECT_FALSE(second->GetVisible());
   EXPECT_TRUE(other->GetVisible());
-  ExpectUndoRedoBytes(before);
+  const std::vector<unsigned char> hidden = Bytes();
   DblClickLocal(tool, 4, 9);
   EXPECT_TRUE(first->GetVisible());
   EXPECT_TRUE(second->GetVisible());
   EXPECT_TRUE(dialogs.GetOpened().empty());
+  // Each toggle is one undo step (the document is replaced: the pointers above are done with).
+  ExpectUndoRedoBytes(hidden);
 }
 
 TEST_F(FormulaEditTest, DoubleClickOnATextOpensTheFormulaDialog) {

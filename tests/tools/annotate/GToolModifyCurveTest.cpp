@@ -155,6 +155,7 @@ TEST_F(ModifyCurveTest, ClickSelectsACurveAndADragMakesASlipPointThatSlidesOnIt)
   ASSERT_NE(SlipPoint(), nullptr);
   EXPECT_POINT_NEAR(*SlipPoint(), GPoint(x, y), 1e-9);
   ExpectUndoRedoBytes(before);
+  piece = doc.GetCurrPattern();  // undo and redo replace the document's objects
   // Sliding: with the curve selected again, the slip point follows the mouse along it.
   GPoint* slip = SlipPoint();
   GCurve* curve = CurveNamed("side");
@@ -182,6 +183,7 @@ TEST_F(ModifyCurveTest, SelectedCurveEdits) {
   EXPECT_POINT_NEAR(*m, GPoint(26, 16), 1e-12);
   ExpectUndoRedoBytes(before);
   tool.Enter();  // the host starts the tool again after an undo or redo
+  piece = doc.GetCurrPattern();  // undo and redo replace the document's objects
   side = CurveNamed("side");
   SelectAt(side, 22, 25);
   record = side->GetCurveSource();
