@@ -18,6 +18,7 @@
 #include "tools/dart/GToolPly.h"
 #include "tools/dart/GToolTransPattern.h"
 #include "tools/dart/GToolTransPleate.h"
+#include "tools/grading/GToolFrameMark.h"
 #include "tools/grading/GToolPointFrameMark.h"
 #include "tools/grading/GToolPointLenMark.h"
 #include "tools/grading/GToolPointMark.h"
@@ -51,6 +52,9 @@ void GToolCatalog::RegisterAll() {
       "grading");
   GToolRegistry::Register<GToolPointFrameMark>(
       "point-frame-grading", "carry a piece's point rules onto another piece by pairs of points, along both outlines",
+      "grading");
+  GToolRegistry::Register<GToolFrameMark>(
+      "frame-grading", "grading frames: stretches of outline that keep their shape between two points in every size",
       "grading");
   GToolRegistry::Register<GToolMutiSpreadPattern>(
       "multi-spread", "slash and spread a piece along cut lines, opening each by lengths", "spread");

@@ -1,5 +1,6 @@
 #include "host/document/GMarkData.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "host/document/GLayer.h"
@@ -7,7 +8,6 @@
 #include "host/objects/GDC.h"
 #include "host/objects/GFieldExchange.h"
 #include "host/objects/GPoint.h"
-#include "host/objects/GFieldExchange.h"
 
 GMarkData::~GMarkData() { RemoveAllMarkPoints(); }
 
@@ -63,6 +63,43 @@ int GMarkData::IndexOf(const MarkPointSut* record) const {
   return -1;
 }
 
+GFrameData* GMarkData::GetAtFrameData(int i) const {
+  if (i < 0 || i >= GetMarkFrameCount()) return nullptr;
+  return m_frames[static_cast<size_t>(i)].get();
+}
+
+void GMarkData::AddMarkFrame(const GFrameData& frame) { m_frames.push_back(std::make_unique<GFrameData>(frame)); }
+
+BOOL GMarkData::DeleteMarkFrame(GFrameData* frame) {
+  auto it = std::find_if(m_frames.begin(), m_frames.end(), [frame](const auto& f) { return f.get() == frame; });
+  if (it == m_frames.end()) return FALSE;
+  m_frames.erase(it);
+  return TRUE;
+}
+
+int GMarkData::FindMarkFrame(const GPoint* point) const {
+  if (!point) return -1;
+  for (int i = 0; i < GetMarkFrameCount(); ++i) {
+    if (m_frames[static_cast<size_t>(i)]->GetFirst() == point) return i;
+  }
+  return -1;
+}
+
+int GMarkData::FindMarkFrame(GDC* gdc, GLayer* layer, double x, double y) const {
+  if (!gdc || !layer) return -1;
+  layer->GToL(gdc, x, y);
+  int best = -1;
+  double bestDistance = gdc->HitTolerance();
+  for (int i = 0; i < GetMarkFrameCount(); ++i) {
+    const double d = m_frames[static_cast<size_t>(i)]->HitDistance(x, y);
+    if (d <= bestDistance && (best < 0 || d < bestDistance)) {
+      best = i;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
 void GMarkData::Evaluate(const GDataResolver* resolver) {
   for (const auto& record : m_points) record->Evaluate(resolver);
 }
@@ -73,11 +110,19 @@ void GMarkData::ForgetDeleted(const std::unordered_set<const GObject*>& gone) {
     if (gone.count(record->GetPoint())) doomed.push_back(record.get());
   }
   for (MarkPointSut* record : doomed) DeleteMarkPoint(record);
+  std::erase_if(m_frames, [&gone](const auto& frame) {
+    return gone.count(frame->GetFirst()) || gone.count(frame->GetSecond());
+  });
 }
 
 void GMarkData::Serialize(GFieldExchange& fx) {
   if (fx.IsLoading()) RemoveAllMarkPoints();
   m_loadFault = fx.PartList("rules", m_points, kMaxMarkPoints);
+  if (fx.IsLoading()) m_frames.clear();
+  if (fx.Holds("frames")) {
+    const CString fault = fx.PartList("frames", m_frames, kMaxMarkFrames);
+    if (m_loadFault.IsEmpty()) m_loadFault = fault;
+  }
 }
 
 CString GMarkData::Validate(const GLayer& piece) const {
@@ -91,6 +136,13 @@ CString GMarkData::Validate(const GLayer& piece) const {
     if (!graded.insert(point).second) return CString(item + "point: the point has a rule already");
     const CString fault = record.Validate();
     if (!fault.IsEmpty()) return CString(item + fault.str());
+  }
+  for (size_t i = 0; i < m_frames.size(); ++i) {
+    const std::string item = GFieldExchange::ItemPlace("frames", i) + ".";
+    const CString fault = m_frames[i]->Validate();
+    if (!fault.IsEmpty()) return CString(item + fault.str());
+    if (!piece.HasObject(m_frames[i]->GetFirst())) return CString(item + "first: not a point of the piece");
+    if (!piece.HasObject(m_frames[i]->GetSecond())) return CString(item + "second: not a point of the piece");
   }
   return CString();
 }

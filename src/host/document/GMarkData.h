@@ -1,4 +1,4 @@
-// The grading data of one piece: its point rules in order. Each record is its own object
+// The grading data of one piece: its point rules and its grading frames, each in order. Each record is its own object
 // until it is deleted; the data owns them and tells the clipboard before destroying one, so
 // that no clipboard entry ever names a destroyed record.
 #pragma once
@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "host/document/GFrameData.h"
 #include "host/document/MarkPointSut.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
@@ -19,8 +20,9 @@ class GPoint;
 
 class GMarkData {
  public:
-  // Most point rules a stored piece may hold.
+  // Most point rules, and most frames, a stored piece may hold.
   static constexpr long kMaxMarkPoints = 100000;
+  static constexpr long kMaxMarkFrames = 100000;
 
   GMarkData() = default;
   ~GMarkData();
@@ -43,9 +45,22 @@ class GMarkData {
   // Index of the record, or -1 (compares addresses only).
   int IndexOf(const MarkPointSut* record) const;
 
+  int GetMarkFrameCount() const { return static_cast<int>(m_frames.size()); }
+  // The frame at i, or null.
+  GFrameData* GetAtFrameData(int i) const;
+  // Appends a copy of the frame; the stored one is GetAtFrameData(GetMarkFrameCount() - 1).
+  void AddMarkFrame(const GFrameData& frame);
+  // Removes and destroys the frame; FALSE when this data does not hold it.
+  BOOL DeleteMarkFrame(GFrameData* frame);
+  // Index of the first frame whose first point is `point`, or -1.
+  int FindMarkFrame(const GPoint* point) const;
+  // Index of the frame whose border lies nearest the global point (x, y), which `layer` (the
+  // piece) converts, within the hit tolerance; or -1.
+  int FindMarkFrame(GDC* gdc, GLayer* layer, double x, double y) const;
+
   // Recomputes the formula increments of every record.
   void Evaluate(const GDataResolver* resolver);
-  // Deletes the records of points that are being deleted.
+  // Deletes the records and the frames of points that are being deleted.
   void ForgetDeleted(const std::unordered_set<const GObject*>& gone);
   void Serialize(GFieldExchange& fx);
   // What is wrong with the stored records of the piece `piece` ("rules[1].point: ..."),
@@ -54,5 +69,6 @@ class GMarkData {
 
  private:
   std::vector<std::unique_ptr<MarkPointSut>> m_points;
+  std::vector<std::unique_ptr<GFrameData>> m_frames;
   CString m_loadFault;
 };

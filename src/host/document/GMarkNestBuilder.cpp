@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/document/GFrameData.h"
 #include "host/document/GGradedCutLine.h"
 #include "host/document/GMarkData.h"
 #include "host/document/GMarkGroup.h"
@@ -40,6 +41,7 @@ GMarkNestBuilder::GMarkNestBuilder(const GPattern& piece, const GMarkData& data,
     GPolylinePosition at;
     if (m_contour.LocateNear(point->x, point->y, at)) m_anchors.emplace_back(at.arc, rule);
   }
+  CollectFramed(data);
   std::stable_sort(m_anchors.begin(), m_anchors.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
 }
@@ -83,6 +85,47 @@ GMarkNestBuilder::Shift GMarkNestBuilder::RuleShift(const MarkPointSut& rule, in
 }
 
 bool GMarkNestBuilder::OwnShift(const GPoint& point, int size, Shift& shift) const {
+  if (m_rules.count(&point) == 0 && FramedShift(point, size, shift)) return true;
+  return ContourShift(point, size, shift);
+}
+
+void GMarkNestBuilder::CollectFramed(const GMarkData& data) {
+  const int n = static_cast<int>(m_members.size());
+  auto indexOf = [this](const GPoint* point) {
+    auto it = std::find(m_members.begin(), m_members.end(), point);
+    return point && it != m_members.end() ? static_cast<int>(it - m_members.begin()) : -1;
+  };
+  for (int f = 0; f < data.GetMarkFrameCount(); ++f) {
+    const GFrameData* frame = data.GetAtFrameData(f);
+    const int first = indexOf(frame->GetFirst());
+    const int second = indexOf(frame->GetSecond());
+    if (first < 0 || second < 0) continue;
+    const int steps = first == second ? n : (second - first + n) % n;
+    auto hold = [&](const GPoint* point) {
+      if (point && point != frame->GetFirst() && point != frame->GetSecond()) m_framed.emplace(point, frame);
+    };
+    for (int s = 1; s < steps; ++s) {
+      const GObject* member = m_members[static_cast<size_t>((first + s) % n)];
+      hold(AsPoint(member));
+      const GCurveSource* curve =
+          member && member->Is<GCurve>() ? static_cast<const GCurve*>(member)->GetCurveSource() : nullptr;
+      for (int k = 0; curve && k < curve->GetPointSize(); ++k) hold(curve->GetAtPoint(k));
+    }
+  }
+}
+
+bool GMarkNestBuilder::FramedShift(const GPoint& point, int size, Shift& shift) const {
+  auto framed = m_framed.find(&point);
+  if (framed == m_framed.end()) return false;
+  const GFrameData& frame = *framed->second;
+  Shift a, b;
+  ContourShift(*frame.GetFirst(), size, a);
+  ContourShift(*frame.GetSecond(), size, b);
+  frame.CarriedShift(point.x, point.y, a.dx, a.dy, b.dx, b.dy, shift.dx, shift.dy);
+  return true;
+}
+
+bool GMarkNestBuilder::ContourShift(const GPoint& point, int size, Shift& shift) const {
   auto rule = m_rules.find(&point);
   if (rule != m_rules.end()) {
     shift = RuleShift(*rule->second, size);

@@ -14,6 +14,7 @@
 
 class GCurve;
 class GCurveSource;
+class GFrameData;
 class GMarkData;
 class GMarkGroup;
 class GObject;
@@ -53,9 +54,17 @@ class GMarkNestBuilder {
   // The graded outline of size index `size`, from its moved members.
   std::unique_ptr<GOutline> BuildSize(int size, const SizeMembers& moved) const;
 
-  // The point's own shift: its rule's, or carried along the contour when it lies on it; false
-  // for a point off the contour without a rule.
+  // The point's own shift: its rule's; without one, that of the first grading frame holding it,
+  // or carried along the contour when it lies on it; false for a point off the contour
+  // without a rule or frame.
   bool OwnShift(const GPoint& point, int size, Shift& shift) const;
+  // The points each frame holds: those of the outline stretch from its first point on to its
+  // second, and the points of the curves in it; a point keeps the first frame holding it.
+  void CollectFramed(const GMarkData& data);
+  // The shift of a point by the frame holding it; false when none does.
+  bool FramedShift(const GPoint& point, int size, Shift& shift) const;
+  // The shift a frame's point takes: its rule's, or carried along the contour.
+  bool ContourShift(const GPoint& point, int size, Shift& shift) const;
   // The shift carried to arc length `arc` of the contour between the graded points around it.
   Shift CarriedShift(double arc, int size) const;
   // A curve's point k: its own shift, or carried by index between the nearest points of the
@@ -73,6 +82,7 @@ class GMarkNestBuilder {
   const GMarkGroup& m_group;
   std::vector<GObject*> m_members;
   std::unordered_map<const GPoint*, const MarkPointSut*> m_rules;
+  std::unordered_map<const GPoint*, const GFrameData*> m_framed;
   // Graded points on the contour, by arc length.
   std::vector<std::pair<double, const MarkPointSut*>> m_anchors;
   double m_length = 0.0;
