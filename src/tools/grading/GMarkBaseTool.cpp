@@ -2,6 +2,8 @@
 
 #include "host/dialogs/GDialogService.h"
 #include "host/document/GDocument.h"
+#include "host/document/GLayerMessages.h"
+#include "host/document/GMarkGroup.h"
 #include "host/document/GPattern.h"
 #include "host/document/MarkPointSut.h"
 #include "host/objects/GClipBoard.h"
@@ -15,6 +17,24 @@ void GMarkBaseTool::CreateMark(GPattern* piece) {
   piece->CreateMark();
   // The grading data is the document's: its change is undoable like any command's.
   if (m_pDoc) FinishCommand(GCommandPolicy::RecordedEdit());
+}
+
+void GMarkBaseTool::RebuildGrading(GPattern* piece) {
+  const bool builds = !piece->GetPatternSew() || !piece->GetPatternMark();
+  if (!piece->GetPatternSew()) piece->CreateSewStruct();
+  if (!piece->GetPatternMark()) piece->CreatePatternMark();
+  if (builds) {
+    CreateMark(piece);
+  } else {
+    piece->CreateMark();  // the same data regenerated: nothing for undo to take back
+  }
+  GLayer::MsgPatternChanged();
+}
+
+void GMarkBaseTool::DrawNest(GDC* gdc, GPattern* piece) {
+  piece->DrawMarkOutline(gdc);
+  const GMarkGroup* group = piece->GetPatternMark();
+  if (const GPoint* base = group ? group->GetBasePoint() : nullptr) gdc->DrawIcon(base->x, base->y, kIconMarkedPoint);
 }
 
 BOOL GMarkBaseTool::EditMarkData(GData* first, GData* second, int kind) {

@@ -30,6 +30,13 @@ class GMarkBaseTool : public GPickTool {
   // Opens the increments editor on the two values (kind 0 point rule, 1 line rule); on
   // confirmation every record of the document is re-evaluated and TRUE returned.
   BOOL EditMarkData(GData* first, GData* second, int kind);
+  // The double click's steps: the piece gets its seam structure and grading group when missing
+  // (one undo step with the regenerated nest), else only its nest regenerated; the views hear
+  // of the change.
+  void RebuildGrading(GPattern* piece);
+  // The graded outlines of the piece and its grading base point, in the frame and pen
+  // selected now.
+  static void DrawNest(GDC* gdc, GPattern* piece);
   // Empties the clipboard and the highlighted points.
   static void EmptyClipBoard(CTypedPtrArray<CPtrArray, GPoint*>& highlighted);
   // The clipboard holds grading copies.

@@ -144,15 +144,7 @@ void GToolFrameMark::OnLButtonDblClk(UINT, CPoint, GPoint) {
   if (!piece) return;
   ReleasePicks();
   m_deletion = nullptr;
-  const bool builds = !piece->GetPatternSew() || !piece->GetPatternMark();
-  if (!piece->GetPatternSew()) piece->CreateSewStruct();
-  if (!piece->GetPatternMark()) piece->CreatePatternMark();
-  if (builds) {
-    CreateMark(piece);
-  } else {
-    piece->CreateMark();  // the same data regenerated: nothing for undo to take back
-  }
-  GLayer::MsgPatternChanged();
+  RebuildGrading(piece);
   Refresh(1);
 }
 
@@ -160,9 +152,7 @@ void GToolFrameMark::OnDraw(GDC* gdc) {
   GPattern* piece = UsablePattern();
   if (!piece || !piece->GetVisible()) return;
   GFeedbackScope scope(gdc, piece->GetCoordinate(), kFrameColor);
-  piece->DrawMarkOutline(gdc);
-  const GMarkGroup* group = piece->GetPatternMark();
-  if (const GPoint* base = group ? group->GetBasePoint() : nullptr) gdc->DrawIcon(base->x, base->y, kIconMarkedPoint);
+  DrawNest(gdc, piece);
   const int oldMode = gdc->SetDrawMode(0);
   GMarkData* data = piece->GetMakData();
   if (m_showAll) {

@@ -221,15 +221,7 @@ void GToolPointMark::OnLButtonDblClk(UINT, CPoint, GPoint) {
   m_selectedMarks.RemoveAll();
   m_state = kIdle;
   EmptyClipBoard(m_highlighted);
-  const bool builds = !piece->GetPatternSew() || !piece->GetPatternMark();
-  if (!piece->GetPatternSew()) piece->CreateSewStruct();
-  if (!piece->GetPatternMark()) piece->CreatePatternMark();
-  if (builds) {
-    CreateMark(piece);
-  } else {
-    piece->CreateMark();  // the same data regenerated: nothing for undo to take back
-  }
-  GLayer::MsgPatternChanged();
+  RebuildGrading(piece);
   Refresh(1);
 }
 
@@ -368,9 +360,7 @@ void GToolPointMark::OnDraw(GDC* gdc) {
   GPattern* piece = UsablePattern();
   if (!piece || !piece->GetVisible()) return;
   GFeedbackScope scope(gdc, piece->GetCoordinate(), kAxisColor);
-  piece->DrawMarkOutline(gdc);
-  const GMarkGroup* group = piece->GetPatternMark();
-  if (const GPoint* base = group ? group->GetBasePoint() : nullptr) gdc->DrawIcon(base->x, base->y, kIconMarkedPoint);
+  DrawNest(gdc, piece);
   GMarkData* data = piece->GetMakData();
   for (int i = 0; i < data->GetMarkPointCount(); ++i) DrawAxes(gdc, *data->GetAtMarkPoint(i), data->GetAtMarkPoint(i)->GetAngle());
   {

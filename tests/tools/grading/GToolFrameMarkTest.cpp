@@ -10,11 +10,11 @@
 #include "host/document/GMarkData.h"
 #include "host/document/GMarkGroup.h"
 #include "host/document/GMarkNest.h"
-#include "io/GDocumentFile.h"
 #include "render/GRecordingDC.h"
 #include "support/CUndoManage.h"
 #include "support/ToolFixture.h"
 #include "tools/grading/GToolFrameMark.h"
+#include "tools/grading/GradingFileRoundTrip.h"
 
 namespace {
 // The piece a (0, 0), b (20, 0), m (25, 15), c (20, 30), d (0, 30) at global (10, 10), outline
@@ -202,14 +202,9 @@ TEST_F(FrameMarkTest, RefusedClicksChangeNothing) {
 
 TEST_F(FrameMarkTest, FramesSaveAndReloadAsTheyWereAndGoWithTheirPoints) {
   ClickPoints({"b", "c", "d", "d"});
-  std::string text, again;
-  const auto saved = GDocumentFile::Format(doc, text);
-  ASSERT_TRUE(saved.ok) << saved.error;
   GDocument loaded;
-  const auto parsed = GDocumentFile::Parse(text, loaded);
-  ASSERT_TRUE(parsed.ok) << parsed.error;
-  ASSERT_TRUE(GDocumentFile::Format(loaded, again).ok);
-  EXPECT_EQ(again, text);
+  ExpectFileRoundTrip(doc, loaded);
+  ASSERT_EQ(loaded.GetTopLayer()->GetPatterns().size(), 1u);
   const GMarkData& data = *loaded.GetTopLayer()->GetPatterns()[0]->GetMakData();
   ASSERT_EQ(data.GetMarkFrameCount(), 2);
   EXPECT_EQ(data.GetAtFrameData(1)->GetFirst()->GetName().str(), "d");

@@ -11,10 +11,10 @@
 #include "app/GPieceBuilder.h"
 #include "host/document/GMarkData.h"
 #include "host/document/GMarkNest.h"
-#include "io/GDocumentFile.h"
 #include "support/CUndoManage.h"
 #include "support/ToolFixture.h"
 #include "tools/grading/GToolPointFrameMark.h"
+#include "tools/grading/GradingFileRoundTrip.h"
 #include "tools/piece/PToolPatternCut.h"
 
 namespace {
@@ -209,14 +209,8 @@ TEST_F(PointFrameMarkTest, RulesCarriedOntoAnAssociatedCopySaveAndReloadAsTheyWe
   dialogs.Queue("yes");
   ASSERT_TRUE(GToolPointFrameMark::FrameMark(source, copy, pairs));
   ASSERT_EQ(copy->GetMakData()->GetMarkPointCount(), 6);
-  std::string text, again;
-  const auto saved = GDocumentFile::Format(doc, text);
-  ASSERT_TRUE(saved.ok) << saved.error;
   GDocument loaded;
-  const auto parsed = GDocumentFile::Parse(text, loaded);
-  ASSERT_TRUE(parsed.ok) << parsed.error;
-  ASSERT_TRUE(GDocumentFile::Format(loaded, again).ok);
-  EXPECT_EQ(again, text);
+  ExpectFileRoundTrip(doc, loaded);
 }
 
 TEST_F(PointFrameMarkTest, RefusedTargetsAndCancelledTransfersChangeNothing) {

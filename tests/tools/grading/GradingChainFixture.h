@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "io/GDocumentFile.h"
+#include "tools/grading/GradingFileRoundTrip.h"
 #include "support/CUndoManage.h"
 #include "tools/grading/GradingToolFixture.h"
 
@@ -66,14 +66,7 @@ class GradingChainFixture : public GradingToolFixture {
   void EndChain() { RClickAt(chain, 0, -50); }
 
   // The document's file loads back and saves again to the same text, which is returned.
-  std::string ExpectFileRoundTrip(GDocument& loaded) {
-    std::string text, again;
-    EXPECT_TRUE(GDocumentFile::Format(doc, text).ok);
-    EXPECT_TRUE(GDocumentFile::Parse(text, loaded).ok);
-    EXPECT_TRUE(GDocumentFile::Format(loaded, again).ok);
-    EXPECT_EQ(again, text);
-    return text;
-  }
+  std::string ExpectFileRoundTrip(GDocument& loaded) { return ::ExpectFileRoundTrip(doc, loaded); }
 
   // The rule's per-size table holds exactly the expected entries.
   static void ExpectTable(const MarkPointSut* rule, const Table& expected) {
