@@ -12,6 +12,7 @@
 #include "host/objects/GDC.h"
 #include "host/objects/GLine.h"
 #include "host/objects/GPoint.h"
+#include "render/GExtentDC.h"
 
 namespace {
 // Names sit this many device pixels right of and above their point.
@@ -43,11 +44,14 @@ std::unordered_set<const GObject*> FreePoints(GLayer* layer) {
 
 // The area centroid of a contour, or the mean of its samples when it has no area.
 void Centroid(const GPolyline& contour, double& cx, double& cy) {
+  const std::vector<double>& xs = contour.GetXArray();
+  const std::vector<double>& ys = contour.GetYArray();
   const int n = contour.GetSize();
   double area = 0, sx = 0, sy = 0, mx = 0, my = 0;
   for (int i = 0; i < n; ++i) {
-    const double x0 = contour.GetX(i), y0 = contour.GetY(i);
-    const double x1 = contour.GetX((i + 1) % n), y1 = contour.GetY((i + 1) % n);
+    const int next = i + 1 < n ? i + 1 : 0;
+    const double x0 = xs[i], y0 = ys[i];
+    const double x1 = xs[next], y1 = ys[next];
     const double cross = x0 * y1 - x1 * y0;
     area += cross;
     sx += (x0 + x1) * cross;
@@ -81,6 +85,11 @@ void GDocumentPainter::Paint(GDocument* document, GDC* gdc) {
 
 void GDocumentPainter::PaintPiece(GPattern* piece, GDC* gdc, bool current) {
   if (!piece->GetVisible()) return;
+  if (ReachesPaintedArea(piece, gdc)) PaintPieceItself(piece, gdc, current);
+  for (GPattern* inner : piece->GetPatterns()) PaintPiece(inner, gdc, false);
+}
+
+void GDocumentPainter::PaintPieceItself(GPattern* piece, GDC* gdc, bool current) {
   gdc->SaveCoord();
   gdc->Attach(piece->GetCoordinate());
   // The outline edges' lines lie under the outline; lines inside the piece stay visible.
@@ -99,7 +108,6 @@ void GDocumentPainter::PaintPiece(GPattern* piece, GDC* gdc, bool current) {
   PaintPoints(piece, gdc);
   PaintPieceName(piece, gdc);
   gdc->RestoreCoord();
-  for (GPattern* inner : piece->GetPatterns()) PaintPiece(inner, gdc, false);
 }
 
 void GDocumentPainter::PaintLines(GLayer* layer, GDC* gdc) {
@@ -163,4 +171,39 @@ void GDocumentPainter::PaintPieceName(GPattern* piece, GDC* gdc) {
   CPen* old = gdc->SelectObject(&pen);
   gdc->DrawText(cx, cy, piece->GetName());
   gdc->SelectObject(old);
+}
+
+bool GDocumentPainter::ReachesPaintedArea(GPattern* piece, GDC* gdc) {
+  double left, top, right, bottom;
+  if (!gdc->GetPaintedArea(left, top, right, bottom)) return true;
+  GExtentDC extent;
+  extent.SetView(gdc->GetZoom(), gdc->GetPanX(), gdc->GetPanY());
+  extent.Attach(piece->GetCoordinate());
+  MeasurePiece(piece, extent);
+  double boxLeft, boxTop, boxRight, boxBottom;
+  if (!extent.DeviceBox(boxLeft, boxTop, boxRight, boxBottom)) return false;
+  return boxLeft <= right && boxRight >= left && boxTop <= bottom && boxBottom >= top;
+}
+
+void GDocumentPainter::MeasurePiece(GPattern* piece, GExtentDC& extent) {
+  piece->DrawMarkOutline(&extent);
+  extent.IncludeSamples(*piece);
+  piece->GetSiLiu().Draw(&extent, *piece);
+  auto includeVisible = [&extent](GObject* o) {
+    if (o && o->GetVisible()) extent.IncludeDrawing(o);
+  };
+  for (int i = 0; i < piece->GetPlyCount(); ++i) includeVisible(piece->GetPly(i));
+  for (int i = 0; i < piece->GetPleatCount(); ++i) includeVisible(piece->GetPleat(i));
+  for (int i = 0; i < piece->GetFlagLineCount(); ++i) includeVisible(piece->GetFlagLine(i));
+  for (int i = 0; i < piece->GetFlagPointCount(); ++i) includeVisible(piece->GetFlagPoint(i));
+  for (GObject* o : piece->GetObjects()) {
+    if (!o || !o->GetVisible()) continue;
+    extent.IncludeDrawing(o);
+    // A point's name sits a few device pixels from it: the reach of a text covers that.
+    if (!o->GetName().IsEmpty() && o->Is<GPoint>()) {
+      const auto* p = static_cast<const GPoint*>(o);
+      extent.DrawText(p->x, p->y, p->GetName());
+    }
+  }
+  PaintPieceName(piece, &extent);
 }

@@ -1,10 +1,12 @@
 // Paints a whole document onto a drawing context: the objects of every layer in the layer's
 // frame, and every piece in its own frame with its outline, plies, pleats, lines, curves,
-// flag lines and flag marks, its points with their names, and its name.
+// flag lines and flag marks, its points with their names, and its name. A DC that paints a
+// window of the view (GDC::SetPaintedArea) gets no piece whose drawing lies wholly outside it.
 #pragma once
 #include "platform/Types.h"
 
 class GDC;
+class GExtentDC;
 class GDocument;
 class GLayer;
 class GPattern;
@@ -30,6 +32,8 @@ class GDocumentPainter {
   static void PaintPiece(GPattern* piece, GDC* gdc, bool current);
 
  private:
+  // The piece without the pieces it holds, in its frame.
+  static void PaintPieceItself(GPattern* piece, GDC* gdc, bool current);
   // The layer's own lines, in the frame attached now.
   static void PaintLines(GLayer* layer, GDC* gdc);
   // The layer's other objects but points (not its pieces), styled by class.
@@ -37,4 +41,9 @@ class GDocumentPainter {
   static void PaintPoints(GLayer* layer, GDC* gdc);
   static void PaintAnnotations(GPattern* piece, GDC* gdc);
   static void PaintPieceName(GPattern* piece, GDC* gdc);
+  // False when the DC paints a window of the view and nothing the piece draws itself (its
+  // inner pieces aside) reaches it.
+  static bool ReachesPaintedArea(GPattern* piece, GDC* gdc);
+  // Everything PaintPieceItself draws, in one pass: what ReachesPaintedArea measures.
+  static void MeasurePiece(GPattern* piece, GExtentDC& extent);
 };

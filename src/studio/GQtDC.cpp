@@ -44,6 +44,7 @@ GQtDC::GQtDC(QPainter& painter) : m_painter(painter) {
   m_painter.setRenderHint(QPainter::TextAntialiasing, true);
   const QRect window = m_painter.window();
   m_area = QRectF(window).adjusted(-kReach, -kReach, kReach, kReach);
+  SetPaintedArea(m_area.left(), m_area.top(), m_area.right(), m_area.bottom());
   m_textFont = m_painter.font();
   m_textFont.setPixelSize(static_cast<int>(GSvgDC::kTextSize));
   m_iconFont = m_painter.font();

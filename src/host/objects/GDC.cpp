@@ -11,6 +11,23 @@ void GDC::GlobalToDevice(double x, double y, double& dx, double& dy) const {
   dy = (m_panY - y) * m_zoom;
 }
 
+void GDC::SetPaintedArea(double left, double top, double right, double bottom) {
+  m_hasPaintedArea = true;
+  m_areaLeft = left;
+  m_areaTop = top;
+  m_areaRight = right;
+  m_areaBottom = bottom;
+}
+
+bool GDC::GetPaintedArea(double& left, double& top, double& right, double& bottom) const {
+  if (!m_hasPaintedArea) return false;
+  left = m_areaLeft;
+  top = m_areaTop;
+  right = m_areaRight;
+  bottom = m_areaBottom;
+  return true;
+}
+
 void GDC::DeviceToGlobal(double dx, double dy, double& x, double& y) const {
   x = m_panX + dx / m_zoom;
   y = m_panY - dy / m_zoom;

@@ -36,6 +36,11 @@ class GDC {
   double HitTolerance() const { return DToLLen(kHitPixels); }
   void GlobalToDevice(double x, double y, double& dx, double& dy) const;
   void DeviceToGlobal(double dx, double dy, double& x, double& y) const;
+  // The device rectangle a backend that paints a window of the view can show: painters may
+  // leave a part whose drawing lies wholly outside it. Without one (the default, e.g. a whole
+  // drawing's backend) everything is drawn.
+  void SetPaintedArea(double left, double top, double right, double bottom);
+  bool GetPaintedArea(double& left, double& top, double& right, double& bottom) const;
 
   void SaveCoord();
   void Attach(const GCoordinate& frame);
@@ -80,6 +85,8 @@ class GDC {
   double m_zoom = kDefaultZoom;
   double m_panX = 0.0;
   double m_panY = 0.0;
+  bool m_hasPaintedArea = false;
+  double m_areaLeft = 0.0, m_areaTop = 0.0, m_areaRight = 0.0, m_areaBottom = 0.0;
   GCoordinate m_frame;
   std::vector<GCoordinate> m_savedFrames;
   CPen m_defaultPen;
