@@ -2,9 +2,10 @@
 // graded nest of the piece rebuilt (the piece's cut line, then its five sizes). They depend
 // on the piece alone, so they run on a document of that piece, at 500, 2,000 and 8,000
 // outline points. The first double click, untimed, makes the structures; every timed one
-// rebuilds them.
+// rebuilds them. The line-grading one adds line rules across the piece to its point rules.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "GSyntheticPattern.h"
 #include "framework/GToolRegistry.h"
 #include "host/document/GLayer.h"
+#include "host/document/GMarkData.h"
 #include "host/document/GMarkNest.h"
 #include "host/document/GPattern.h"
 #include "host/document/GPatternGroup.h"
@@ -19,13 +21,34 @@
 #include "tools/GToolCatalog.h"
 
 namespace {
-void DoubleClickOnGradedPiece(benchmark::State& state, const std::string& toolName) {
+// Ten horizontal line rules across the piece at even heights, each spreading what lies above.
+void AddLineRules(GPattern* piece) {
+  double low = piece->GetY(0), high = low, left = piece->GetX(0), right = left;
+  for (int i = 0; i < piece->GetSize(); ++i) {
+    low = std::min(low, piece->GetY(i));
+    high = std::max(high, piece->GetY(i));
+    left = std::min(left, piece->GetX(i));
+    right = std::max(right, piece->GetX(i));
+  }
+  for (int k = 1; k <= 10; ++k) {
+    const double y = low + (high - low) * k / 11;
+    MarkLineSut line;
+    line.SetPoint1(GPoint(left - 1, y));
+    line.SetPoint2(GPoint(right + 1, y));
+    line.GetData1()->SetValue(0.1);
+    line.GetData2()->SetValue(0.2);
+    piece->GetMakData()->AddMarkLine(line);
+  }
+}
+
+void DoubleClickOnGradedPiece(benchmark::State& state, const std::string& toolName, bool lineRules = false) {
   GToolCatalog::RegisterAll();
   GBenchSession session;
   session.ActivateWithoutUndo();
   GDocument& document = session.Document();
   GPattern* piece = GSyntheticPattern::BuildEllipsePiece(document, "piece", static_cast<int>(state.range(0)));
   GSyntheticPattern::Grade(piece);
+  if (lineRules) AddLineRules(piece);
   auto* group = new GPatternGroup("shell");
   group->AddPattern(piece);
   document.GetTopLayer()->AddGroup(group);
@@ -53,6 +76,9 @@ void OnTheLargestPiece(benchmark::internal::Benchmark* bench) {
 void GradingDoubleClick(benchmark::State& state) { DoubleClickOnGradedPiece(state, "point-grading"); }
 BENCHMARK(GradingDoubleClick)->Apply(AtEveryPieceSize);
 BENCHMARK(GradingDoubleClick)->Apply(OnTheLargestPiece);
+
+void LineGradingDoubleClick(benchmark::State& state) { DoubleClickOnGradedPiece(state, "line-grading", true); }
+BENCHMARK(LineGradingDoubleClick)->ArgName("points")->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 void SeamDoubleClick(benchmark::State& state) { DoubleClickOnGradedPiece(state, "seam-allowance"); }
 BENCHMARK(SeamDoubleClick)->Apply(AtEveryPieceSize);

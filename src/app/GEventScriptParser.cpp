@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/GKeyNames.h"
+#include "host/document/MarkModeEnum.h"
 #include "host/objects/GSysSetting.h"
 #include "app/GQuoted.h"
 
@@ -189,8 +190,15 @@ bool GEventScriptParser::ParseSetting(const Tokens& tokens, GScriptEvent& event,
     }
     return ok;
   }
+  if (event.name == "MarkMode") {
+    const bool ok = ParseNumber(tokens[2].text, event.number) && std::floor(event.number) == event.number &&
+                    event.number >= static_cast<int>(MARK_MODE_BASE_POINT) &&
+                    event.number <= static_cast<int>(MARK_MODE_POINT_ALT);
+    if (!ok) error = "setting MarkMode takes a grading mode from 0 to 4";
+    return ok;
+  }
   if (event.name != "AutoPly" && event.name != "AutoCorrectPleat") {
-    error = "unknown setting " + Quote(event.name) + " (AutoPly, AutoCorrectPleat, UndoDepth)";
+    error = "unknown setting " + Quote(event.name) + " (AutoPly, AutoCorrectPleat, UndoDepth, MarkMode)";
     return false;
   }
   if (!ParseNumber(tokens[2].text, event.number) || (event.number != 0 && event.number != 1)) {

@@ -55,6 +55,8 @@ void GHostSession::SetSetting(const std::string& name, int value) {
   if (name == "UndoDepth") {
     settings->UndoDepth = value;
     GetUndoManage()->SetMaxDepth(value);
+  } else if (name == "MarkMode") {
+    settings->MarkMode = value;
   } else {
     (name == "AutoPly" ? settings->AutoPly : settings->AutoCorrectPleat) = value;
   }

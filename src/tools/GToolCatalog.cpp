@@ -20,6 +20,8 @@
 #include "tools/dart/GToolTransPleate.h"
 #include "tools/grading/GToolFrameMark.h"
 #include "tools/grading/GToolPointFrameMark.h"
+#include "tools/grading/GToolAutoMark.h"
+#include "tools/grading/GToolLineMark.h"
 #include "tools/grading/GToolPointLenMark.h"
 #include "tools/grading/GToolPointMark.h"
 #include "tools/grading/GToolPointScaleMark.h"
@@ -56,6 +58,10 @@ void GToolCatalog::RegisterAll() {
   GToolRegistry::Register<GToolFrameMark>(
       "frame-grading", "grading frames: stretches of outline that keep their shape between two points in every size",
       "grading");
+  GToolRegistry::Register<GToolLineMark>(
+      "line-grading", "grading lines across a piece, each spreading the piece beside it by size", "grading");
+  GToolRegistry::Register<GToolAutoMark>(
+      "auto-grading", "the grading tool of the grading mode: base point, point rules, line rules or scale", "grading");
   GToolRegistry::Register<GToolMutiSpreadPattern>(
       "multi-spread", "slash and spread a piece along cut lines, opening each by lengths", "spread");
   GToolRegistry::Register<GToolMutiMidSpreadPattern>(

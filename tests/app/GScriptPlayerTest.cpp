@@ -182,11 +182,12 @@ TEST_F(ScriptPlayerTest, FailingEventsNameTheirLine) {
 }
 
 TEST_F(ScriptPlayerTest, SettingsViewAndExpectationsThatHold) {
-  ASSERT_TRUE(Play("setting AutoPly 0\nsetting AutoCorrectPleat 0\nview 1\nzoom 20\npiece Skirt\n"
+  ASSERT_TRUE(Play("setting AutoPly 0\nsetting AutoCorrectPleat 0\nsetting MarkMode 3\nview 1\nzoom 20\npiece Skirt\n"
                    "expect current Skirt\nexpect point B 40,60\nexpect point Sleeve.B 96,58\nexpect point @local 1,1 41,1"))
       << error;
   EXPECT_EQ(GetSysSetting()->AutoPly, 0);
   EXPECT_EQ(GetSysSetting()->AutoCorrectPleat, 0);
+  EXPECT_EQ(GetSysSetting()->MarkMode, 3);
   EXPECT_EQ(session.View().GetViewState(), 1);
   EXPECT_DOUBLE_EQ(session.View().GetZoom(), 20);
 }

@@ -35,7 +35,7 @@ std::vector<fs::path> Version1Documents() {
   return paths;
 }
 
-TEST(Version1FileTest, EveryVersion1DocumentLoadsWholeAndConvertsToVersion2) {
+TEST(Version1FileTest, EveryVersion1DocumentLoadsWholeAndConvertsToTheCurrentVersion) {
   const std::vector<fs::path> paths = Version1Documents();
   ASSERT_GE(paths.size(), 6u);
   for (const fs::path& path : paths) {
@@ -52,7 +52,7 @@ TEST(Version1FileTest, EveryVersion1DocumentLoadsWholeAndConvertsToVersion2) {
     // The seeds are written compactly: the same tree, not the same layout.
     EXPECT_EQ(nlohmann::json::parse(asVersion1), nlohmann::json::parse(original));
     ASSERT_TRUE(GDocumentFile::Format(fromVersion1, asVersion2));
-    EXPECT_NE(asVersion2.find("\"version\": 3,"), std::string::npos);
+    EXPECT_NE(asVersion2.find("\"version\": " + std::to_string(GDocumentFormat::kVersion) + ","), std::string::npos);
     GDocument fromVersion2;
     ASSERT_TRUE(GDocumentFile::Parse(asVersion2, fromVersion2));
     EXPECT_EQ(PieceDocument::Snapshot(fromVersion2), PieceDocument::Snapshot(fromVersion1));

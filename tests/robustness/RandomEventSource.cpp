@@ -156,6 +156,11 @@ void RandomEventSource::QueueDrag(GPattern& piece) {
 }
 
 std::string RandomEventSource::Next(GHostSession& session) {
+  if (m_followsGradingMode && (!m_gradingModeSet || Chance(0.02))) {
+    m_gradingModeSet = true;
+    const int mode = m_tool == "line-grading" && Chance(0.7) ? 2 : Pick(5);
+    return "setting MarkMode " + std::to_string(mode);
+  }
   if (m_queued.empty()) {
     GPattern* current = session.Document().GetCurrPattern();
     const std::vector<GPattern*>& pieces = session.Document().GetTopLayer()->GetPatterns();

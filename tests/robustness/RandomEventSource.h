@@ -1,7 +1,8 @@
 // Makes random events, as event-script lines, for a host session. Two kinds are mixed:
 // - single events: clicks and moves on the current piece's points, curves and outline, inside
 //   and outside pieces and on other pieces; right and double clicks; keys with modifiers;
-//   re-entering the tool; view states; undo and redo;
+//   re-entering the tool; view states; undo and redo; the grading mode, for the tools that
+//   follow it;
 // - runs of picks, the way a user makes a command: several clicks in a row, each after a move
 //   to it, on what tools ask for (points of the outline and inner points, places on the
 //   outline's segments, inside the piece, the grain line), ending now and then with the right
@@ -55,6 +56,10 @@ class RandomEventSource {
   // Whether the tool picks on two pieces; only then are seam picks drawn (the other tools'
   // sequences stay as they were).
   bool m_picksOnTwoPieces = m_tool == "combine";
+  // Whether the tool follows the grading mode; only then is the mode set at the start and
+  // changed now and then, in the middle of picks too (line grading mostly in its own mode).
+  bool m_followsGradingMode = m_tool == "line-grading" || m_tool == "auto-grading";
+  bool m_gradingModeSet = false;
   std::deque<std::string> m_queued;  // the rest of a run of picks or a drag
   // Whether a drag holds Shift (the picker moves points so) comes from a stream of its own, a
   // copy of the seed's stream moved on, so that every other event of a sequence stays as it was.

@@ -100,8 +100,53 @@ int GMarkData::FindMarkFrame(GDC* gdc, GLayer* layer, double x, double y) const 
   return best;
 }
 
+MarkLineSut* GMarkData::GetAtMarkLine(int i) const {
+  if (i < 0 || i >= GetMarkLineCount()) return nullptr;
+  return m_lines[static_cast<size_t>(i)].get();
+}
+
+void GMarkData::AddMarkLine(const MarkLineSut& record) { m_lines.push_back(std::make_unique<MarkLineSut>(record)); }
+
+BOOL GMarkData::DeleteMarkLine(MarkLineSut* record) {
+  const int i = IndexOfLine(record);
+  if (i < 0) return FALSE;
+  m_lines.erase(m_lines.begin() + i);
+  return TRUE;
+}
+
+int GMarkData::FindMarkLine(GDC* gdc, GLayer* layer, double x, double y) const {
+  if (!gdc || !layer) return -1;
+  layer->GToL(gdc, x, y);
+  int best = -1;
+  double bestDistance = gdc->HitTolerance();
+  for (int i = 0; i < GetMarkLineCount(); ++i) {
+    const double d = m_lines[static_cast<size_t>(i)]->HitDistance(x, y);
+    if (d <= bestDistance && (best < 0 || d < bestDistance)) {
+      best = i;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+int GMarkData::IndexOfLine(const MarkLineSut* record) const {
+  for (int i = 0; i < GetMarkLineCount(); ++i) {
+    if (m_lines[static_cast<size_t>(i)].get() == record) return i;
+  }
+  return -1;
+}
+
+int GMarkData::FindMarkScale(GDC* gdc, GLayer* layer, double x, double y) const {
+  const GPoint* point = m_scale.GetPoint();
+  if (!gdc || !layer || !point) return 0;
+  layer->GToL(gdc, x, y);
+  return point->PtIsOn(gdc, x, y) ? 1 : 0;
+}
+
 void GMarkData::Evaluate(const GDataResolver* resolver) {
   for (const auto& record : m_points) record->Evaluate(resolver);
+  for (const auto& record : m_lines) record->Evaluate(resolver);
+  m_scale.Evaluate(resolver);
 }
 
 void GMarkData::ForgetDeleted(const std::unordered_set<const GObject*>& gone) {
@@ -113,6 +158,7 @@ void GMarkData::ForgetDeleted(const std::unordered_set<const GObject*>& gone) {
   std::erase_if(m_frames, [&gone](const auto& frame) {
     return gone.count(frame->GetFirst()) || gone.count(frame->GetSecond());
   });
+  if (gone.count(m_scale.GetPoint())) m_scale.SetPoint(nullptr);
 }
 
 void GMarkData::Serialize(GFieldExchange& fx) {
@@ -123,6 +169,17 @@ void GMarkData::Serialize(GFieldExchange& fx) {
     const CString fault = fx.PartList("frames", m_frames, kMaxMarkFrames);
     if (m_loadFault.IsEmpty()) m_loadFault = fault;
   }
+  // Line rules and the scale record came with version 3 of the document file: an older file
+  // has neither, and loads with no lines and a scale record without a point.
+  if (fx.IsLoading()) {
+    m_lines.clear();
+    m_scale = MarkScaleSut();
+  }
+  if (fx.Holds("lines")) {
+    const CString fault = fx.PartList("lines", m_lines, kMaxMarkLines);
+    if (m_loadFault.IsEmpty()) m_loadFault = fault;
+  }
+  if (fx.Holds("scale")) fx.Part("scale", [this](GFieldExchange& scale) { m_scale.Serialize(scale); });
 }
 
 CString GMarkData::Validate(const GLayer& piece) const {
@@ -144,5 +201,10 @@ CString GMarkData::Validate(const GLayer& piece) const {
     if (!piece.HasObject(m_frames[i]->GetFirst())) return CString(item + "first: not a point of the piece");
     if (!piece.HasObject(m_frames[i]->GetSecond())) return CString(item + "second: not a point of the piece");
   }
+  for (size_t i = 0; i < m_lines.size(); ++i) {
+    const CString fault = m_lines[i]->Validate();
+    if (!fault.IsEmpty()) return CString(GFieldExchange::ItemPlace("lines", i) + "." + fault.str());
+  }
+  if (const CString fault = m_scale.Validate(piece); !fault.IsEmpty()) return CString("scale." + fault.str());
   return CString();
 }

@@ -1,13 +1,16 @@
-// The grading data of one piece: its point rules and its grading frames, each in order. Each record is its own object
-// until it is deleted; the data owns them and tells the clipboard before destroying one, so
-// that no clipboard entry ever names a destroyed record.
+// The grading data of one piece: its point rules, grading frames and line rules, each in
+// order, and its one scale record. Each record is its own object until it is deleted; the data
+// owns them and tells the clipboard before destroying one, so that no clipboard entry ever
+// names a destroyed record.
 #pragma once
 #include <memory>
 #include <unordered_set>
 #include <vector>
 
 #include "host/document/GFrameData.h"
+#include "host/document/MarkLineSut.h"
 #include "host/document/MarkPointSut.h"
+#include "host/document/MarkScaleSut.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
 
@@ -23,6 +26,8 @@ class GMarkData {
   // Most point rules, and most frames, a stored piece may hold.
   static constexpr long kMaxMarkPoints = 100000;
   static constexpr long kMaxMarkFrames = 100000;
+  // Most line rules a stored piece may hold.
+  static constexpr long kMaxMarkLines = 10000;
 
   GMarkData() = default;
   ~GMarkData();
@@ -58,9 +63,30 @@ class GMarkData {
   // piece) converts, within the hit tolerance; or -1.
   int FindMarkFrame(GDC* gdc, GLayer* layer, double x, double y) const;
 
+  int GetMarkLineCount() const { return static_cast<int>(m_lines.size()); }
+  // The line rule at i, or null.
+  MarkLineSut* GetAtMarkLine(int i) const;
+  // Appends a copy of the line rule; the stored one is GetAtMarkLine(GetMarkLineCount() - 1).
+  void AddMarkLine(const MarkLineSut& record);
+  // Removes and destroys the line rule; FALSE when this data does not hold it.
+  BOOL DeleteMarkLine(MarkLineSut* record);
+  // Index of the line rule under the global point (x, y), which `layer` (the piece)
+  // converts; the nearest within the hit tolerance, or -1.
+  int FindMarkLine(GDC* gdc, GLayer* layer, double x, double y) const;
+  // Index of the line rule, or -1 (compares addresses only).
+  int IndexOfLine(const MarkLineSut* record) const;
+
+  // The piece's scale record (always there; without a point until one is set).
+  MarkScaleSut* GetMarkScale() { return &m_scale; }
+  const MarkScaleSut* GetMarkScale() const { return &m_scale; }
+  void SetMarkScale(const MarkScaleSut& record) { m_scale = record; }
+  // Non-zero when the scale record's point lies under the global point (x, y).
+  int FindMarkScale(GDC* gdc, GLayer* layer, double x, double y) const;
+
   // Recomputes the formula increments of every record.
   void Evaluate(const GDataResolver* resolver);
-  // Deletes the records and the frames of points that are being deleted.
+  // Deletes the records and the frames of points that are being deleted; the scale record
+  // loses its point.
   void ForgetDeleted(const std::unordered_set<const GObject*>& gone);
   void Serialize(GFieldExchange& fx);
   // What is wrong with the stored records of the piece `piece` ("rules[1].point: ..."),
@@ -70,5 +96,7 @@ class GMarkData {
  private:
   std::vector<std::unique_ptr<MarkPointSut>> m_points;
   std::vector<std::unique_ptr<GFrameData>> m_frames;
+  std::vector<std::unique_ptr<MarkLineSut>> m_lines;
+  MarkScaleSut m_scale;
   CString m_loadFault;
 };

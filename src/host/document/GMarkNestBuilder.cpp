@@ -25,7 +25,12 @@ const GPoint* AsPoint(const GObject* o) { return o && o->Is<GPoint>() ? static_c
 }  // namespace
 
 GMarkNestBuilder::GMarkNestBuilder(const GPattern& piece, const GMarkData& data, const GMarkGroup& group)
-    : m_piece(piece), m_contour(piece, GLine::kOnTolerance), m_group(group), m_length(piece.Length()) {
+    : m_piece(piece),
+      m_contour(piece, GLine::kOnTolerance),
+      m_group(group),
+      m_scale(*data.GetMarkScale()),
+      m_length(piece.Length()) {
+  for (int i = 0; i < data.GetMarkLineCount(); ++i) m_lines.push_back(data.GetAtMarkLine(i));
   if (const GOutlineSource* record = piece.GetOutlineSource()) {
     int n = record->GetSrcCount();
     if (n > 1 && record->GetAtSrc(n - 1) == record->GetAtSrc(0)) --n;
@@ -172,9 +177,41 @@ GMarkNestBuilder::Shift GMarkNestBuilder::CurvePointShift(const GCurveSource& cu
   return {a.dx + t * (b.dx - a.dx), a.dy + t * (b.dy - a.dy)};
 }
 
-GPoint* GMarkNestBuilder::Moved(MovedPoints& moved, const GPoint& point, const Shift& shift, const Shift& base) const {
+void GMarkNestBuilder::Place(double x, double y, const Shift& own, int size, double& px, double& py) const {
+  const int base = m_group.GetBaseIndex();
+  px = x + own.dx;
+  py = y + own.dy;
+  for (const MarkLineSut* line : m_lines) {
+    double dx, dy;
+    line->GetShift(x, y, size, base, dx, dy);
+    px += dx;
+    py += dy;
+  }
+  if (const GPoint* centre = m_scale.GetPoint()) {
+    const double factor = m_scale.GetFactor(size, base);
+    px = centre->x + factor * (px - centre->x);
+    py = centre->y + factor * (py - centre->y);
+  }
+}
+
+GMarkNestBuilder::Shift GMarkNestBuilder::BaseCorrection(int size) const {
+  const GPoint* basePoint = m_group.GetBasePoint();
+  if (!basePoint) return Shift();
+  Shift own;
+  OwnShift(*basePoint, size, own);
+  double x, y;
+  Place(basePoint->x, basePoint->y, own, size, x, y);
+  return {x - basePoint->x, y - basePoint->y};
+}
+
+GPoint* GMarkNestBuilder::Moved(MovedPoints& moved, const GPoint& point, const Shift& shift, int size,
+                                const Shift& base) const {
   auto& slot = moved[&point];
-  if (!slot) slot = std::make_unique<GPoint>(point.x + shift.dx - base.dx, point.y + shift.dy - base.dy);
+  if (!slot) {
+    double x, y;
+    Place(point.x, point.y, shift, size, x, y);
+    slot = std::make_unique<GPoint>(x - base.dx, y - base.dy);
+  }
   return slot.get();
 }
 
@@ -186,9 +223,10 @@ std::unique_ptr<GCurve> GMarkNestBuilder::MovedCurve(const GCurve& curve, int si
     std::vector<double> xs, ys;
     for (int i = 0; i < curve.GetSize(); ++i) {
       const double x = curve.GetX(i), y = curve.GetY(i);
-      const Shift shift = CarriedShift(m_contour.Locate(x, y).arc, size);
-      xs.push_back(x + shift.dx - base.dx);
-      ys.push_back(y + shift.dy - base.dy);
+      double px, py;
+      Place(x, y, CarriedShift(m_contour.Locate(x, y).arc, size), size, px, py);
+      xs.push_back(px - base.dx);
+      ys.push_back(py - base.dy);
     }
     copy->SetPoints(std::move(xs), std::move(ys));
     return copy;
@@ -197,13 +235,13 @@ std::unique_ptr<GCurve> GMarkNestBuilder::MovedCurve(const GCurve& curve, int si
   for (int k = 0; k < record->GetPointSize(); ++k) {
     const GPoint* point = record->GetAtPoint(k);
     if (!point) return nullptr;
-    resampled.Add(Moved(moved, *point, CurvePointShift(*record, k, size), base), record->GetAtType(k));
+    resampled.Add(Moved(moved, *point, CurvePointShift(*record, k, size), size, base), record->GetAtType(k));
   }
   const GPoint* start = AsPoint(record->GetLinkStart());
   const GPoint* end = AsPoint(record->GetLinkEnd());
   Shift startShift, endShift;
   if (start && end && OwnShift(*start, size, startShift) && OwnShift(*end, size, endShift)) {
-    resampled.SetLinkObject(Moved(moved, *start, startShift, base), Moved(moved, *end, endShift, base));
+    resampled.SetLinkObject(Moved(moved, *start, startShift, size, base), Moved(moved, *end, endShift, size, base));
   }
   resampled.Update();
   resampled.SetObject(nullptr);
@@ -211,14 +249,13 @@ std::unique_ptr<GCurve> GMarkNestBuilder::MovedCurve(const GCurve& curve, int si
 }
 
 void GMarkNestBuilder::MoveMembers(int size, SizeMembers& moved) const {
-  Shift base;
-  if (const GPoint* basePoint = m_group.GetBasePoint()) OwnShift(*basePoint, size, base);
+  const Shift base = BaseCorrection(size);
   for (GObject* member : m_members) {
     GObject* copy = nullptr;
     if (const GPoint* point = AsPoint(member)) {
       Shift shift;
       OwnShift(*point, size, shift);
-      copy = Moved(moved.points, *point, shift, base);
+      copy = Moved(moved.points, *point, shift, size, base);
     } else if (member && member->Is<GCurve>()) {
       std::unique_ptr<GCurve> curve = MovedCurve(*static_cast<const GCurve*>(member), size, base, moved.points);
       if (!curve) continue;

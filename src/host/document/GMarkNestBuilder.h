@@ -1,8 +1,9 @@
-// Regenerates the graded outlines of a piece from its point rules (docs/grading.md): in every
+// Regenerates the graded outlines of a piece from its grading data (docs/grading.md): in every
 // size a graded point moves by its rule's shift, an outline point without a rule is carried
 // along the contour in proportion to its arc length between the graded outline points (members
-// and points of member curves) on either side,
-// and curves are resampled through their moved points. The grading base point stays in place.
+// and points of member curves) on either side; every point then moves by the line rules it
+// lies beside and is scaled about the scale record's point, and curves are resampled through
+// their moved points. The grading base point stays in place.
 #pragma once
 #include <memory>
 #include <unordered_map>
@@ -21,7 +22,9 @@ class GObject;
 class GPattern;
 class GPoint;
 class GSewOutline;
+class MarkLineSut;
 class MarkPointSut;
+class MarkScaleSut;
 
 class GMarkNestBuilder {
  public:
@@ -70,7 +73,13 @@ class GMarkNestBuilder {
   // A curve's point k: its own shift, or carried by index between the nearest points of the
   // curve before and after it that have one.
   Shift CurvePointShift(const GCurveSource& curve, int k, int size) const;
-  GPoint* Moved(MovedPoints& moved, const GPoint& point, const Shift& shift, const Shift& base) const;
+  // Where the base size's position (x, y), moved by its point-rule shift `own`, lies in size
+  // index `size` before the base point correction: plus the line rules' shifts at (x, y),
+  // then scaled about the scale record's point.
+  void Place(double x, double y, const Shift& own, int size, double& px, double& py) const;
+  // The correction that keeps the base point in place in size index `size`.
+  Shift BaseCorrection(int size) const;
+  GPoint* Moved(MovedPoints& moved, const GPoint& point, const Shift& shift, int size, const Shift& base) const;
   // The curve of a size's outline: resampled through its moved points, or, without a record,
   // its samples carried along the contour. Null when it cannot be built.
   std::unique_ptr<GCurve> MovedCurve(const GCurve& curve, int size, const Shift& base, MovedPoints& moved) const;
@@ -83,6 +92,8 @@ class GMarkNestBuilder {
   std::vector<GObject*> m_members;
   std::unordered_map<const GPoint*, const MarkPointSut*> m_rules;
   std::unordered_map<const GPoint*, const GFrameData*> m_framed;
+  std::vector<const MarkLineSut*> m_lines;
+  const MarkScaleSut& m_scale;
   // Graded points on the contour, by arc length.
   std::vector<std::pair<double, const MarkPointSut*>> m_anchors;
   double m_length = 0.0;

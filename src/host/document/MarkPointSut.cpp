@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/document/GGradingSteps.h"
 #include "host/objects/GFieldExchange.h"
 #include "host/objects/GMath.h"
 #include "host/objects/GPoint.h"
@@ -70,17 +71,8 @@ void MarkPointSut::GetAxisHandlesAt(double angle, double& xx, double& xy, double
 void MarkPointSut::GetStep(int k, double& ax, double& ay) const { Entry(m_dataX, m_dataY, k, ax, ay); }
 
 void MarkPointSut::GetShift(int size, int base, double& dx, double& dy) const {
-  double along = 0.0, across = 0.0;
-  for (int k = std::min(size, base); k < std::max(size, base); ++k) {
-    double ax, ay;
-    GetStep(k, ax, ay);
-    along += ax;
-    across += ay;
-  }
-  if (size < base) {
-    along = -along;
-    across = -across;
-  }
+  double along, across;
+  SumGradingSteps(m_dataX, m_dataY, size, base, along, across);
   const double c = std::cos(m_angle), s = std::sin(m_angle);
   dx = along * c - across * s;
   dy = along * s + across * c;

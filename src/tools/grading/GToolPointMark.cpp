@@ -361,6 +361,10 @@ void GToolPointMark::OnDraw(GDC* gdc) {
   if (!piece || !piece->GetVisible()) return;
   GFeedbackScope scope(gdc, piece->GetCoordinate(), kAxisColor);
   DrawNest(gdc, piece);
+  DrawRules(gdc, piece, kRotationColor);
+}
+
+void GToolPointMark::DrawRules(GDC* gdc, GPattern* piece, COLORREF rotationColor) const {
   GMarkData* data = piece->GetMakData();
   for (int i = 0; i < data->GetMarkPointCount(); ++i) DrawAxes(gdc, *data->GetAtMarkPoint(i), data->GetAtMarkPoint(i)->GetAngle());
   {
@@ -371,14 +375,14 @@ void GToolPointMark::OnDraw(GDC* gdc) {
       }
     }
   }
-  DrawStateFeedback(gdc, piece);
+  DrawStateFeedback(gdc, piece, rotationColor);
 }
 
-void GToolPointMark::DrawStateFeedback(GDC* gdc, GPattern* piece) const {
+void GToolPointMark::DrawStateFeedback(GDC* gdc, GPattern* piece, COLORREF rotationColor) const {
   const GCoordinate frame = piece->GetCoordinate();
   GMarkData* data = piece->GetMakData();
   if (m_state == kRotating) {
-    GFeedbackScope darkRed(gdc, frame, kRotationColor);
+    GFeedbackScope rotation(gdc, frame, rotationColor);
     if (const MarkPointSut* rule = RotatedRecord(piece)) DrawAxes(gdc, *rule, LiveAngle(*rule));
   } else if (m_state == kDeletePending) {
     for (int i = 0; i < m_selectedMarks.GetSize(); ++i) {

@@ -59,7 +59,7 @@ class GToolPointMark : public GMarkBaseTool {
   CTypedPtrArray<CPtrArray, MarkPointSut*> m_selectedMarks;
   CTypedPtrArray<CPtrArray, GPoint*> m_highlighted;
 
- private:
+  // The steps the automatic tool's point modes share.
   void ClickIdle(UINT flags, const GPoint& gpt, const GPoint& local, GPattern* piece);
   void EditRule(GPattern* piece, MarkPointSut* rule);
   void CopyToPoint(GPattern* piece, const GPoint& gpt);
@@ -78,5 +78,8 @@ class GToolPointMark : public GMarkBaseTool {
 
   void HighlightOnly(GPoint* point);
 
-  void DrawStateFeedback(GDC* gdc, GPattern* piece) const;
+  // The rules' axes, the highlighted ones red, and the feedback of the state, a rotation
+  // under way in `rotationColor`.
+  void DrawRules(GDC* gdc, GPattern* piece, COLORREF rotationColor) const;
+  void DrawStateFeedback(GDC* gdc, GPattern* piece, COLORREF rotationColor) const;
 };

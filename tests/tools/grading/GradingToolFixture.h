@@ -1,6 +1,7 @@
 // A piece ready for grading (seam structure and grading group with five sizes) and a second
-// piece beside it, with the point-grading tool and helpers to drive it: presses, drags,
-// grading a point through the increments dialog, reading a point's rule.
+// piece beside it, with a grading tool (the point-grading tool unless named) and helpers to
+// drive it: presses, drags, grading a point through the increments dialog, reading a point's
+// rule.
 #pragma once
 #include <string>
 
@@ -11,7 +12,8 @@
 #include "support/ToolFixture.h"
 #include "tools/grading/GToolPointMark.h"
 
-class GradingToolFixture : public ToolFixture {
+template <class Tool>
+class GradingFixture : public ToolFixture {
  protected:
   // The piece: a 20 x 30 rectangle a b c d with inner points p (5, 10) and q (13, 10), at
   // global (40, 30); the other piece: x y z at global (80, 0).
@@ -67,5 +69,7 @@ class GradingToolFixture : public ToolFixture {
 
   GPattern* piece = nullptr;
   GPattern* other = nullptr;
-  GToolPointMark tool{&doc, &view};
+  Tool tool{&doc, &view};
 };
+
+using GradingToolFixture = GradingFixture<GToolPointMark>;

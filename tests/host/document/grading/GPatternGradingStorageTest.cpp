@@ -1,7 +1,8 @@
 // Grading data travels with the document: undo snapshots and document files give back the
-// rules (formulas and tables included), the grading group and the nest; a file whose grading
-// refers to the wrong points is refused with the place; deleting a graded point takes its
-// rule along.
+// point rules (formulas and tables included), the line rules, the scale record, the grading
+// group and the nest; a file of the version before line rules loads without them; a file whose
+// grading refers to the wrong points is refused with the place; deleting a graded point takes
+// its rule along and the scale record's point away.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,6 +19,7 @@
 #include "host/objects/GClipBoard.h"
 #include "host/toolbase/GApplicationState.h"
 #include "io/GDocumentFile.h"
+#include "platform/CArchive.h"
 #include "support/CUndoManage.h"
 
 namespace {
@@ -51,12 +53,28 @@ class GradingStorageTest : public testing::Test {
     piece->GetMakData()->AddMarkPoint(rule);
     rule.SetPoint(c);
     piece->GetMakData()->AddMarkPoint(rule);
+    MarkLineSut line;
+    line.SetPoint1(GPoint(-5, 20.5));
+    line.SetPoint2(GPoint(35, 20.5));
+    line.GetData1()->SetData("3/4");
+    line.GetData2()->SetValue(-0.5);
+    piece->GetMakData()->AddMarkLine(line);
+    MarkScaleSut scale;
+    scale.SetPoint(inner);
+    scale.GetValue()->SetValue(2.5);
+    piece->GetMakData()->SetMarkScale(scale);
     doc.AutoCreateAll();
     piece->CreateMark();
   }
   ~GradingStorageTest() override { GApplicationState::Reset(); }
 
   static GPattern* Front(const GDocument& d) { return d.GetTopLayer()->GetPatterns().front(); }
+  std::vector<unsigned char> Bytes() {
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    doc.Serialize(ar);
+    return file.GetBytes();
+  }
 
   static void ExpectGrading(const GPattern* front) {
     ASSERT_NE(front->GetPatternSew(), nullptr);
@@ -70,6 +88,16 @@ class GradingStorageTest : public testing::Test {
     EXPECT_DOUBLE_EQ(rule->GetDataY()->GetValue(), -1.25);
     ASSERT_NE(rule->GetDataX()->GetRelData(), nullptr);
     EXPECT_DOUBLE_EQ(rule->GetDataX()->GetRelData()->GetAt(1).GetValue(1), 0.6);
+    ASSERT_EQ(data->GetMarkLineCount(), 1);
+    const MarkLineSut* line = data->GetAtMarkLine(0);
+    EXPECT_EQ(line->GetPoint1().x, -5);
+    EXPECT_EQ(line->GetPoint2().y, 20.5);
+    EXPECT_EQ(line->GetData1()->GetFormula(), CString("3/4"));
+    EXPECT_DOUBLE_EQ(line->GetData1()->GetValue(), 0.75);
+    EXPECT_DOUBLE_EQ(line->GetData2()->GetValue(), -0.5);
+    ASSERT_NE(data->GetMarkScale()->GetPoint(), nullptr);
+    EXPECT_EQ(data->GetMarkScale()->GetPoint()->GetName(), CString("E"));
+    EXPECT_DOUBLE_EQ(data->GetMarkScale()->GetValue()->GetValue(), 2.5);
     const GMarkGroup* group = front->GetPatternMark();
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->GetSizeCount(), 4);
@@ -125,11 +153,16 @@ TEST_F(GradingStorageTest, UndoSnapshotGivesTheGradingBack) {
   CUndoManage* undo = GetUndoManage();
   undo->AttachDocument(&doc);
   undo->CheckPoint();
-  piece->GetMakData()->RemoveAllMarkPoints();
+  const std::vector<unsigned char> before = Bytes();
+  GMarkData* data = piece->GetMakData();
+  data->RemoveAllMarkPoints();
+  data->DeleteMarkLine(data->GetAtMarkLine(0));
+  data->SetMarkScale(MarkScaleSut());
   piece->CreateMark();
   undo->CheckPoint();
   undo->Undo();
   ExpectGrading(Front(doc));
+  EXPECT_EQ(Bytes(), before);
 }
 
 TEST_F(GradingStorageTest, DocumentFileGivesTheGradingBack) {
@@ -139,6 +172,37 @@ TEST_F(GradingStorageTest, DocumentFileGivesTheGradingBack) {
   const GDocumentFileResult result = GDocumentFile::Parse(text, loaded);
   ASSERT_TRUE(result.ok) << result.error;
   ExpectGrading(Front(loaded));
+  std::string again;
+  ASSERT_TRUE(GDocumentFile::Format(loaded, again));
+  EXPECT_EQ(again, text);
+}
+
+// The version before line rules stored neither lines nor a scale record; such a file loads
+// with none, and so does a current file that leaves them out.
+TEST_F(GradingStorageTest, FileWithoutLinesOrScaleLoadsWithNone) {
+  std::string text;
+  ASSERT_TRUE(GDocumentFile::Format(doc, text));
+  nlohmann::json json = nlohmann::json::parse(text);
+  std::function<void(nlohmann::json&)> strip = [&](nlohmann::json& node) {
+    if (node.is_object() && node.contains("grading")) {
+      node["grading"].erase("lines");
+      node["grading"].erase("scale");
+    }
+    if (node.is_structured()) {
+      for (auto& child : node) strip(child);
+    }
+  };
+  strip(json);
+  for (const int version : {2, 3}) {
+    json["version"] = version;
+    GDocument loaded;
+    const GDocumentFileResult result = GDocumentFile::Parse(json.dump(), loaded);
+    ASSERT_TRUE(result.ok) << version << ": " << result.error;
+    const GMarkData* data = Front(loaded)->GetMakData();
+    EXPECT_EQ(data->GetMarkPointCount(), 2) << version;
+    EXPECT_EQ(data->GetMarkLineCount(), 0) << version;
+    EXPECT_EQ(data->GetMarkScale()->GetPoint(), nullptr) << version;
+  }
 }
 
 TEST_F(GradingStorageTest, FileWithWrongGradingReferencesIsRefusedWithThePlace) {
@@ -159,6 +223,11 @@ TEST_F(GradingStorageTest, FileWithWrongGradingReferencesIsRefusedWithThePlace) 
       {"/grading/group/sizes", nlohmann::json::array(), "grading.group.sizes: a range holds 1 to 100 sizes"},
       {"/grading/group/sizes/1", 38, "grading.group.sizes[1]: expected a text, found a number"},
       {"/grading/nest", nlohmann::json::object(), "grading.nest: unknown field"},
+      {"/grading/lines/0/x1", "left", "grading.lines[0].x1: expected a number, found string"},
+      {"/grading/lines/0/second", nlohmann::json::object(), "grading.lines[0].second.name: missing"},
+      {"/grading/lines", 2, "grading.lines: expected an array, found a number"},
+      {"/grading/scale/point", foreign, "grading.scale.point: not a point of the piece"},
+      {"/grading/scale/value/value", 1e300, "grading.scale.value.value: beyond"},
       // Finite, but a graded position summed over the sizes would overflow.
       {"/grading/rules/1/y/value", 1e308, "grading.rules[1].y.value: beyond \u00b11e+09"},
   };
@@ -178,7 +247,11 @@ TEST_F(GradingStorageTest, DeletingAGradedPointDeletesItsRuleAndItsClipboardEntr
   ASSERT_EQ(piece->GetMakData()->GetMarkPointCount(), 1);
   EXPECT_EQ(piece->GetMakData()->GetAtMarkPoint(0)->GetPoint()->GetName(), CString("C"));
   EXPECT_TRUE(GetClipBoard().IsEmpty());
+  // E is the base point and the scale record's point.
   GLayer::DeleteObject(piece, piece->GetPatternMark()->GetBasePoint());
   EXPECT_EQ(piece->GetPatternMark()->GetBasePoint(), nullptr);
+  EXPECT_EQ(piece->GetMakData()->GetMarkScale()->GetPoint(), nullptr);
+  EXPECT_DOUBLE_EQ(piece->GetMakData()->GetMarkScale()->GetValue()->GetValue(), 2.5);
+  EXPECT_EQ(piece->GetMakData()->GetMarkLineCount(), 1);
 }
 }  // namespace
