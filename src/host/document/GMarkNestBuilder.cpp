@@ -71,9 +71,10 @@ void GMarkNestBuilder::Build(const GSewOutline* sew, std::vector<std::unique_ptr
     SizeMembers moved;
     MoveMembers(size, moved);
     std::unique_ptr<GOutline> outline = BuildSize(size, moved);
-    // A size whose increments overflow the coordinates cannot be graded: it stays in the
-    // nest, empty, so that the nest keeps one entry per size and the document can be saved.
-    const bool graded = outline->IsFinite();
+    // A size whose increments overflow the coordinates, or that the scale shrinks to nothing
+    // or turns inside out, cannot be graded: it stays in the nest, empty, so that the nest
+    // keeps one entry per size and the document can be saved.
+    const bool graded = outline->IsFinite() && m_scale.GetFactor(size, m_group.GetBaseIndex()) > 0.0;
     if (!graded) outline->RemoveAllPoints();
     outlines.push_back(std::move(outline));
     if (!sew) continue;

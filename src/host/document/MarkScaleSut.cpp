@@ -1,5 +1,7 @@
 #include "host/document/MarkScaleSut.h"
 
+#include <algorithm>
+
 #include "host/document/GLayer.h"
 #include "host/objects/GFieldExchange.h"
 #include "host/objects/GPoint.h"
@@ -14,7 +16,7 @@ void MarkScaleSut::SetPoint(GPoint* point) { m_pPoint = point; }
 
 double MarkScaleSut::GetFactor(int size, int base) const {
   if (!GetPoint()) return 1.0;
-  return 1.0 + (size - base) * m_value.GetValue() / 100.0;
+  return 1.0 + (size - base) * std::clamp(m_value.GetValue(), -kMaxPercent, kMaxPercent) / 100.0;
 }
 
 void MarkScaleSut::Evaluate(const GDataResolver* resolver) { m_value.Evaluate(resolver); }

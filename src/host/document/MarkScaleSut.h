@@ -12,6 +12,10 @@ class GPoint;
 
 class MarkScaleSut {
  public:
+  // The value counts within ±this many percent a size step: a scale beyond it would carry the
+  // outline far outside any drawing.
+  static constexpr double kMaxPercent = 100.0;
+
   // No point; the value 0 (a number named "scale").
   MarkScaleSut();
   MarkScaleSut(const MarkScaleSut& other) = default;
@@ -22,7 +26,8 @@ class MarkScaleSut {
   GData* GetValue() { return &m_value; }
   const GData* GetValue() const { return &m_value; }
   // The factor size index `size` is scaled by about the point, with base size index `base`:
-  // 1 + (size - base) x value / 100; 1 without a point.
+  // 1 + (size - base) x value / 100, the value taken within ±kMaxPercent; 1 without a point.
+  // A size whose factor is not positive cannot be graded.
   double GetFactor(int size, int base) const;
 
   void Evaluate(const GDataResolver* resolver);

@@ -165,6 +165,33 @@ TEST_F(NestLineTest, ScaleAboutItsPointThenTheBasePointHeld) {
   }
 }
 
+// The value counts within ±100 % a step, and a size the scale shrinks to nothing or turns
+// inside out is left empty.
+TEST_F(NestLineTest, ScaleBeyondItsRangeIsBoundedAndSizesWithoutAPositiveFactorAreEmpty) {
+  GPattern* piece = Rectangle(doc);
+  MarkScaleSut scale;
+  scale.SetPoint(corners[0]);
+  struct Case {
+    double percent;
+    std::vector<double> factors;  // XS to XL; 0 for an empty size
+  };
+  const Case cases[] = {{150, {0, 0, 1, 2, 3}}, {-60, {2.2, 1.6, 1, 0.4, 0}}, {-1e9, {3, 2, 1, 0, 0}}};
+  for (const Case& c : cases) {
+    scale.GetValue()->SetValue(c.percent);
+    piece->GetMakData()->SetMarkScale(scale);
+    piece->CreateMark();
+    for (int size = 0; size < 5; ++size) {
+      const GOutline& outline = *piece->GetMarkNest().GetAt(size);
+      const double f = c.factors[static_cast<size_t>(size)];
+      if (f == 0) {
+        EXPECT_EQ(outline.GetSize(), 0) << c.percent << " in size " << size;
+        continue;
+      }
+      EXPECT_TRUE(HasSampleAt(outline, 40 * f, 60 * f)) << c.percent << " in size " << size;
+    }
+  }
+}
+
 // On the sample skirt a line across the hip lifts everything above it, the hip curve's samples
 // included, and leaves the hem; the slash points on the waist are no members and change
 // nothing.
