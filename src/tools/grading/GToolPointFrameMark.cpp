@@ -57,13 +57,14 @@ bool IsAnchorSource(const std::vector<Anchor>& anchors, long index) {
 }
 
 // From the anchor on, the k-th point after it in the source passes its rule to the k-th point
-// after it in the target, once round the target at most; true when a rule was written.
+// after it in the target, once round the target at most (back to the anchor, whatever its place
+// in the outline); true when a rule was written.
 bool WalkFrom(const Anchor& anchor, const std::vector<Anchor>& anchors, const OutlineRing& from,
               const OutlineRing& to, const GMarkData& sourceData, GMarkData& targetData) {
   bool wrote = false;
   long p = anchor.source + 1;
   long q = anchor.target + 1;
-  while (q < to.count || q % to.count <= anchor.target) {
+  while (q <= anchor.target + to.count) {
     GPoint* o = from.NextPoint(p);
     GPoint* u = to.NextPoint(q);
     if (!o || !u) break;

@@ -118,6 +118,9 @@ TEST_F(PointFrameMarkTest, EachTargetEndsWithTheRuleOfItsPairOrOfTheWalk) {
       // Counted in points on each side: the target's curve comes first, the source's later.
       {"Yes from one pair: round the whole outline", all, {}, {{"s0", "t0"}}, "yes", {},
        {"s0", "s1", "s2", "s3", "s4", "s5"}},
+      // t5 ends the target's outline: the walk goes on from its start and stops back at t5.
+      {"Yes from the last outline point: round from the start", all, {}, {{"s5", "t5"}}, "yes", {},
+       {"s0", "s1", "s2", "s3", "s4", "s5"}},
       {"Yes: a source point without a rule is stepped over", {0, 1, 3, 4, 5}, {}, {{"s0", "t0"}}, "yes", {},
        {"s0", "s1", "", "s3", "s4", "s5"}},
       {"Yes: a target with a rule is overwritten by its pair, never by the walk", all, {"t0", "t2"},
