@@ -17,6 +17,7 @@
 #include "host/document/GMarkNest.h"
 #include "host/document/GPattern.h"
 #include "host/document/GPatternGroup.h"
+#include "host/sources/GOutlineSource.h"
 #include "host/toolbase/GTool.h"
 #include "tools/GToolCatalog.h"
 
@@ -41,14 +42,28 @@ void AddLineRules(GPattern* piece) {
   }
 }
 
-void DoubleClickOnGradedPiece(benchmark::State& state, const std::string& toolName, bool lineRules = false) {
+// A grading frame over the first half of the piece's outline.
+void AddHalfOutlineFrame(GPattern* piece) {
+  const GOutlineSource* outline = piece->GetOutlineSource();
+  const int n = outline ? outline->GetMemberCount() : 0;
+  GObject* first = n > 0 ? outline->GetAtSrc(0) : nullptr;
+  GObject* half = n > 0 ? outline->GetAtSrc(n / 2) : nullptr;
+  if (!first || !half || !first->Is<GPoint>() || !half->Is<GPoint>()) return;
+  GFrameData frame;
+  frame.SetPoint(static_cast<GPoint*>(first), static_cast<GPoint*>(half));
+  piece->GetMakData()->AddMarkFrame(frame);
+}
+
+// `addGrading` adds what the piece holds beyond its point rules (line rules, frames).
+void DoubleClickOnGradedPiece(benchmark::State& state, const std::string& toolName,
+                              void (*addGrading)(GPattern*) = nullptr) {
   GToolCatalog::RegisterAll();
   GBenchSession session;
   session.ActivateWithoutUndo();
   GDocument& document = session.Document();
   GPattern* piece = GSyntheticPattern::BuildEllipsePiece(document, "piece", static_cast<int>(state.range(0)));
   GSyntheticPattern::Grade(piece);
-  if (lineRules) AddLineRules(piece);
+  if (addGrading) addGrading(piece);
   auto* group = new GPatternGroup("shell");
   group->AddPattern(piece);
   document.GetTopLayer()->AddGroup(group);
@@ -77,8 +92,14 @@ void GradingDoubleClick(benchmark::State& state) { DoubleClickOnGradedPiece(stat
 BENCHMARK(GradingDoubleClick)->Apply(AtEveryPieceSize);
 BENCHMARK(GradingDoubleClick)->Apply(OnTheLargestPiece);
 
-void LineGradingDoubleClick(benchmark::State& state) { DoubleClickOnGradedPiece(state, "line-grading", true); }
+void LineGradingDoubleClick(benchmark::State& state) { DoubleClickOnGradedPiece(state, "line-grading", AddLineRules); }
 BENCHMARK(LineGradingDoubleClick)->ArgName("points")->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// The same with a grading frame over half the outline: its points follow the frame.
+void FrameGradingDoubleClick(benchmark::State& state) {
+  DoubleClickOnGradedPiece(state, "frame-grading", AddHalfOutlineFrame);
+}
+BENCHMARK(FrameGradingDoubleClick)->Apply(AtEveryPieceSize);
 
 void SeamDoubleClick(benchmark::State& state) { DoubleClickOnGradedPiece(state, "seam-allowance"); }
 BENCHMARK(SeamDoubleClick)->Apply(AtEveryPieceSize);
