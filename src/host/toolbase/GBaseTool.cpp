@@ -104,6 +104,12 @@ GLayer* GBaseTool::WorkLayer() const {
   return m_pDoc->GetCurrLayer();
 }
 
+GPoint GBaseTool::ToWorkLocal(const GPoint& gpt) const {
+  GPoint local(gpt.x, gpt.y);
+  WorkLayer()->GToL(m_pView->GetGDC(nullptr), local.x, local.y);
+  return local;
+}
+
 bool GBaseTool::SelectOtherPieceAt(const GPoint& gpt) {
   if (!m_pDoc || !m_pView || m_pView->GetViewState() != 2) return false;
   GLayer* top = m_pDoc->GetTopLayer();

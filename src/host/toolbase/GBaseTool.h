@@ -46,6 +46,8 @@ class GBaseTool : public GTool {
   // (view state 2) the current piece's own layer, as a piece is where its points live;
   // otherwise, or with no current piece, the document's current layer. Null without either.
   GLayer* WorkLayer() const;
+  // The event point in the work layer's frame (the layer must exist).
+  GPoint ToWorkLocal(const GPoint& gpt) const;
   // The click prologue of the layer tools in the piece view: a click on another piece of the
   // top layer that hits no point, line or curve of the current piece makes that piece current
   // and repaints; true then (the click is used up).

@@ -11,10 +11,6 @@
 #include "host/objects/GFormula.h"
 #include "tools/annotate/GFormulaAnnotations.h"
 
-namespace {
-constexpr UINT kShift = 4;
-}  // namespace
-
 DToolFormulaEdit::DToolFormulaEdit(GDocument* pDoc, GDesignView* pView) : GBaseTool(pDoc, pView) { Enter(); }
 
 int DToolFormulaEdit::IsUsable() { return GBaseTool::IsUsable() && WorkLayer() ? 1 : 0; }
@@ -44,12 +40,6 @@ void DToolFormulaEdit::Exit() {
 
 int DToolFormulaEdit::IsIdeal() { return !WorkLayer() || !m_pFormula ? 1 : 0; }
 
-GPoint DToolFormulaEdit::Local(const GPoint& gpt) const {
-  GPoint local = gpt;
-  WorkLayer()->GToL(m_pView->GetGDC(nullptr), local.x, local.y);
-  return local;
-}
-
 void DToolFormulaEdit::OnLButtonDown(UINT nFlags, CPoint, GPoint gpt) {
   if (!IsUsable() || m_pFormula) return;
   if (SelectOtherPieceAt(gpt)) return;
@@ -57,14 +47,14 @@ void DToolFormulaEdit::OnLButtonDown(UINT nFlags, CPoint, GPoint gpt) {
   GObject* found = WorkLayer()->FindObject(m_pView->GetGDC(nullptr), gpt.x, gpt.y, GKind::Formula, &part, nullptr);
   if (!found || !found->Is<GFormula>()) return;
   auto* formula = static_cast<GFormula*>(found);
-  const bool shift = (nFlags & kShift) != 0;
+  const bool shift = (nFlags & MK_SHIFT) != 0;
   const bool border = (part & GFormula::kPartBorder) != 0;
   if ((part & GFormula::kPartText) && !border) {
-    if (!shift) return StartDrag(formula, kDragFrame, Local(gpt));
+    if (!shift) return StartDrag(formula, kDragFrame, ToWorkLocal(gpt));
     formula->EditTextFrameStyle();
     RecordStyleEdit();
   } else if ((part & GFormula::kPartLine) && !border) {
-    if (!shift) return StartDrag(formula, kDragLine, Local(gpt));
+    if (!shift) return StartDrag(formula, kDragLine, ToWorkLocal(gpt));
     formula->EditFormulaLineStyle();
     RecordStyleEdit();
   } else if (border && shift) {
@@ -100,7 +90,7 @@ void DToolFormulaEdit::OnMouseMove(UINT, CPoint, GPoint gpt) {
     SetCursor(part);
     return;
   }
-  const GPoint local = Local(gpt);
+  const GPoint local = ToWorkLocal(gpt);
   if (local.x == m_previous->x && local.y == m_previous->y) return;
   if (m_dragMode == kDragFrame) {
     m_pFormula->MoveTextFrame(*m_previous, local);
@@ -145,23 +135,11 @@ void DToolFormulaEdit::OnLButtonDblClk(UINT, CPoint, GPoint gpt) {
   if (GObject* point = layer->FindObject(gdc, gpt.x, gpt.y, GKind::Point, nullptr, nullptr)) {
     if (ToggleFormulasOf(point)) return;
   }
-  std::vector<GFormula*> visible;
-  for (GObject* object : layer->GetObjects()) {
-    if (object->Is<GFormula>() && object->GetVisible()) visible.push_back(static_cast<GFormula*>(object));
-  }
-  GFormulaAnnotations::EditValueUnder(*this, visible, Local(gpt));
+  GFormulaAnnotations::EditValueUnder(*this, GFormulaAnnotations::Visible(*layer), ToWorkLocal(gpt));
 }
 
 void DToolFormulaEdit::OnDraw(GDC* gdc) {
   if (!IsUsable()) return;
   GLayer* layer = WorkLayer();
-  CPen pen(PS_SOLID, 1, kFormulaColor);
-  CPen* old = gdc->SelectObject(&pen);
-  gdc->SaveCoord();
-  gdc->Attach(layer->GetCoordinate());
-  for (GObject* object : layer->GetObjects()) {
-    if (object->Is<GFormula>() && object->GetVisible()) object->Draw(gdc);
-  }
-  gdc->RestoreCoord();
-  gdc->SelectObject(old);
+  GFormulaAnnotations::Draw(gdc, *layer, GFormulaAnnotations::Visible(*layer));
 }

@@ -12,7 +12,6 @@ class GFormula;
 
 class DToolFormulaEdit : public GBaseTool {
  public:
-  static constexpr COLORREF kFormulaColor = 7900280;  // RGB(120, 140, 120)
   enum DragMode { kIdle = 0, kDragFrame = 1, kDragLine = 3 };
 
   DToolFormulaEdit(GDocument* pDoc, GDesignView* pView);
@@ -32,7 +31,6 @@ class DToolFormulaEdit : public GBaseTool {
   GFormula* GetFormula() const { return m_pFormula; }
 
  private:
-  GPoint Local(const GPoint& gpt) const;
   void StartDrag(GFormula* formula, DragMode mode, const GPoint& local);
   // A style edit of a formula: one undo step.
   void RecordStyleEdit();

@@ -6,12 +6,7 @@
 #include "host/document/GLayer.h"
 #include "host/document/GPattern.h"
 #include "host/objects/GDC.h"
-#include "host/objects/GFormula.h"
 #include "tools/annotate/GFormulaAnnotations.h"
-
-namespace {
-constexpr UINT kShift = 4;
-}  // namespace
 
 DToolPicker::DToolPicker(GDocument* pDoc, GDesignView* pView) : GBaseTool(pDoc, pView) { Enter(); }
 
@@ -43,20 +38,14 @@ int DToolPicker::IsIdeal() {
   return layer && (m_pDragged || layer->GetSelectObject()) ? 0 : 1;
 }
 
-GPoint DToolPicker::Local(const GPoint& gpt) const {
-  GPoint local = gpt;
-  WorkLayer()->GToL(m_pView->GetGDC(nullptr), local.x, local.y);
-  return local;
-}
-
 void DToolPicker::OnLButtonDown(UINT nFlags, CPoint, GPoint gpt) {
   if (!IsUsable() || m_pDragged) return;
   if (SelectOtherPieceAt(gpt)) return;
   GLayer* layer = WorkLayer();
-  if (nFlags & kShift) {
+  if (nFlags & MK_SHIFT) {
     GDC* gdc = m_pView->GetGDC(nullptr);
     if (GObject* point = layer->FindObject(gdc, gpt.x, gpt.y, GKind::Point, nullptr, nullptr)) {
-      const GPoint local = Local(gpt);
+      const GPoint local = ToWorkLocal(gpt);
       m_pDragged = point;
       m_previous = std::make_unique<GPoint>(local);
       m_current = std::make_unique<GPoint>(local);
@@ -83,7 +72,7 @@ void DToolPicker::Select(const GPoint& gpt) {
   }
   GPattern* piece = m_pView->GetViewState() == 2 ? m_pDoc->GetCurrPattern() : nullptr;
   if (!piece) return;
-  const GPoint local = Local(gpt);
+  const GPoint local = ToWorkLocal(gpt);
   if (GObject* part = piece->FindPart(gdc, local.x, local.y, kPieceParts, nullptr)) {
     layer->SetSelectObject(part, 2);
     GLayer::MsgObjectSelected();
@@ -109,7 +98,7 @@ void DToolPicker::OnMouseMove(UINT, CPoint, GPoint gpt) {
     return;
   }
   if (m_pDragged) {
-    if (DragTo(Local(gpt))) {
+    if (DragTo(ToWorkLocal(gpt))) {
       ProcessCreateAll(m_pDragged);
       GLayer::MsgObjectSelected();
     }
@@ -120,7 +109,7 @@ void DToolPicker::OnMouseMove(UINT, CPoint, GPoint gpt) {
   long part = 0;
   if (!WorkLayer()->FindObject(gdc, gpt.x, gpt.y, kSelectKinds, &part, nullptr) && m_pView->GetViewState() == 2) {
     if (GPattern* piece = m_pDoc->GetCurrPattern()) {
-      const GPoint local = Local(gpt);
+      const GPoint local = ToWorkLocal(gpt);
       piece->FindPart(gdc, local.x, local.y, kPieceParts, &part);
     }
   }
@@ -129,7 +118,7 @@ void DToolPicker::OnMouseMove(UINT, CPoint, GPoint gpt) {
 
 void DToolPicker::OnLButtonUp(UINT, CPoint, GPoint gpt) {
   if (!IsUsable() || !m_pDragged) return;
-  DragTo(Local(gpt));
+  DragTo(ToWorkLocal(gpt));
   const bool moved = m_moved;
   if (moved) AutoCreateAll();
   Exit();
@@ -155,7 +144,7 @@ void DToolPicker::OnLButtonDblClk(UINT, CPoint, GPoint gpt) {
   GLayer* layer = WorkLayer();
   GObject* selected = layer->GetSelectObject();
   if (!selected || !selected->Is<GPoint>()) return;
-  GFormulaAnnotations::EditValueUnder(*this, GFormulaAnnotations::Of(*layer, selected), Local(gpt));
+  GFormulaAnnotations::EditValueUnder(*this, GFormulaAnnotations::Of(*layer, selected), ToWorkLocal(gpt));
 }
 
 void DToolPicker::OnDraw(GDC* gdc) {
@@ -163,11 +152,5 @@ void DToolPicker::OnDraw(GDC* gdc) {
   GLayer* layer = WorkLayer();
   GObject* selected = layer->GetSelectObject();
   if (!selected || !selected->Is<GPoint>()) return;
-  CPen pen(PS_SOLID, 1, kFormulaColor);
-  CPen* old = gdc->SelectObject(&pen);
-  gdc->SaveCoord();
-  gdc->Attach(layer->GetCoordinate());
-  for (GFormula* formula : GFormulaAnnotations::Of(*layer, selected)) formula->Draw(gdc);
-  gdc->RestoreCoord();
-  gdc->SelectObject(old);
+  GFormulaAnnotations::Draw(gdc, *layer, GFormulaAnnotations::Of(*layer, selected));
 }

@@ -11,7 +11,6 @@
 
 class DToolPicker : public GBaseTool {
  public:
-  static constexpr COLORREF kFormulaColor = 7900280;  // RGB(120, 140, 120)
   static constexpr long kSelectKinds = 9;            // points and curves
   static constexpr long kPieceParts = 0xD00000;      // flags, pleats and plies
 
@@ -33,7 +32,6 @@ class DToolPicker : public GBaseTool {
   GObject* GetDragged() const { return m_pDragged; }
 
  private:
-  GPoint Local(const GPoint& gpt) const;
   void Select(const GPoint& gpt);
   // Moves the dragged point to the local point; true when it moved.
   bool DragTo(const GPoint& local);

@@ -4,6 +4,7 @@
 #include "host/document/GDesignView.h"
 #include "host/document/GDocument.h"
 #include "host/document/GLayer.h"
+#include "host/objects/GDC.h"
 #include "host/objects/GData.h"
 #include "host/objects/GFormula.h"
 #include "host/objects/GSource.h"
@@ -23,6 +24,24 @@ std::vector<GFormula*> GFormulaAnnotations::Of(const GLayer& layer, const GObjec
     }
   }
   return formulas;
+}
+
+std::vector<GFormula*> GFormulaAnnotations::Visible(const GLayer& layer) {
+  std::vector<GFormula*> visible;
+  for (GObject* object : layer.GetObjects()) {
+    if (object->Is<GFormula>() && object->GetVisible()) visible.push_back(static_cast<GFormula*>(object));
+  }
+  return visible;
+}
+
+void GFormulaAnnotations::Draw(GDC* gdc, const GLayer& layer, const std::vector<GFormula*>& formulas) {
+  CPen pen(PS_SOLID, 1, kColor);
+  CPen* old = gdc->SelectObject(&pen);
+  gdc->SaveCoord();
+  gdc->Attach(layer.GetCoordinate());
+  for (GFormula* formula : formulas) formula->Draw(gdc);
+  gdc->RestoreCoord();
+  gdc->SelectObject(old);
 }
 
 bool GFormulaAnnotations::EditValueUnder(GBaseTool& tool, const std::vector<GFormula*>& formulas,

@@ -20,7 +20,6 @@
 #include "platform/CPtrArray.h"
 
 namespace {
-constexpr UINT kShift = 4;
 constexpr double kPlacedType = -1.0;  // every chain point the user places is a key point
 
 // A curve built for drawing only, deleted with its record.
@@ -165,7 +164,7 @@ void GToolModifyCurve::PressOnSelectedCurve(UINT flags, const GPoint& gpt, const
   if (GObject* control = FindPoint(gdc, curve, local.x, local.y)) {
     auto* point = static_cast<GPoint*>(control);
     const int index = FindPoint(curve, point);
-    if (flags & kShift) {
+    if (flags & MK_SHIFT) {
       if (GCurveOperate::ReversePointType(m_pDoc->GetTopLayer(), curve, index)) {
         m_pDoc->SetModifiedFlag(1);
         AutoCreateAll();
