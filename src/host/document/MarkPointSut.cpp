@@ -53,12 +53,15 @@ GPoint* MarkPointSut::GetPoint() const {
 
 void MarkPointSut::SetPoint(GPoint* point) { m_pPoint = point; }
 
+double MarkPointSut::GetAngle() const { return GMath::Radian(m_degrees); }
+
 void MarkPointSut::SetAngle(double angle) {
-  if (std::isfinite(angle)) m_angle = angle;
+  const double degrees = GMath::Degree(angle);
+  if (std::isfinite(degrees)) m_degrees = degrees;
 }
 
 void MarkPointSut::GetAxisHandles(double& xx, double& xy, double& yx, double& yy) const {
-  GetAxisHandlesAt(m_angle, xx, xy, yx, yy);
+  GetAxisHandlesAt(GetAngle(), xx, xy, yx, yy);
 }
 
 void MarkPointSut::GetAxisHandlesAt(double angle, double& xx, double& xy, double& yx, double& yy) const {
@@ -73,7 +76,8 @@ void MarkPointSut::GetStep(int k, double& ax, double& ay) const { Entry(m_dataX,
 void MarkPointSut::GetShift(int size, int base, double& dx, double& dy) const {
   double along, across;
   SumGradingSteps(m_dataX, m_dataY, size, base, along, across);
-  const double c = std::cos(m_angle), s = std::sin(m_angle);
+  const double angle = GetAngle();
+  const double c = std::cos(angle), s = std::sin(angle);
   dx = along * c - across * s;
   dy = along * s + across * c;
 }
@@ -85,7 +89,7 @@ void MarkPointSut::Paste(const MarkPointSut* source, unsigned long options, doub
   const int modeY = static_cast<int>((options >> 16) & 0xFFFF);
   if (!Known(modeX) && !Known(modeY)) return;
   if (!std::isfinite(factor)) factor = 0.0;
-  m_angle = from.m_angle;
+  m_degrees = from.m_degrees;
   GData2Array table;
   const bool hasTable = PastedTable(from, modeX, modeY, factor, table);
   PasteValue(m_dataX, from.m_dataX, modeX, factor);
@@ -125,15 +129,13 @@ void MarkPointSut::Evaluate(const GDataResolver* resolver) {
 
 void MarkPointSut::Serialize(GFieldExchange& fx) {
   fx.Reference("point", m_pPoint);
-  double degrees = GMath::Degree(m_angle);
-  fx.Number("angle", degrees);
-  if (fx.IsLoading()) m_angle = GMath::Radian(degrees);
+  fx.Number("angle", m_degrees);
   fx.Part("x", [this](GFieldExchange& x) { m_dataX.Serialize(x); });
   fx.Part("y", [this](GFieldExchange& y) { m_dataY.Serialize(y); });
 }
 
 CString MarkPointSut::Validate() const {
-  if (!std::isfinite(m_angle)) return "angle: not a finite number";
+  if (!std::isfinite(m_degrees)) return "angle: not a finite number";
   if (const CString fault = m_dataX.Validate(); !fault.IsEmpty()) return "x." + fault.str();
   if (const CString fault = m_dataY.Validate(); !fault.IsEmpty()) return "y." + fault.str();
   return CString();

@@ -26,8 +26,10 @@ class MarkPointSut {
 
   GPoint* GetPoint() const;
   void SetPoint(GPoint* point);
-  // Direction of the X axis, radians counter-clockwise (the unit of GMath).
-  double GetAngle() const { return m_angle; }
+  // Direction of the X axis, radians counter-clockwise (the unit of GMath). The record keeps
+  // it in degrees, the unit of the file, so that saving and loading (and undo) give back the
+  // very angle set, to the last bit.
+  double GetAngle() const;
   void SetAngle(double angle);
   GData* GetDataX() { return &m_dataX; }
   GData* GetDataY() { return &m_dataY; }
@@ -61,7 +63,7 @@ class MarkPointSut {
   bool PastedTable(const MarkPointSut& source, int modeX, int modeY, double factor, GData2Array& table) const;
 
   GObject* m_pPoint = nullptr;  // a GPoint; a GObject slot so that loaders can fill it
-  double m_angle = 0.0;
+  double m_degrees = 0.0;
   GData m_dataX;
   GData m_dataY;
 };

@@ -177,6 +177,33 @@ TEST_F(GradingStorageTest, DocumentFileGivesTheGradingBack) {
   EXPECT_EQ(again, text);
 }
 
+// An angle set by a tool comes back from the file and from an undo snapshot to the last bit,
+// including angles whose conversion to the file's degrees and back is not exact (0.3 rad).
+TEST_F(GradingStorageTest, RuleAngleComesBackExactly) {
+  CUndoManage* undo = GetUndoManage();
+  undo->AttachDocument(&doc);
+  for (const double angle : {0.3, 0.75, -2.9, 1e-300}) {
+    piece->GetMakData()->GetAtMarkPoint(0)->SetAngle(angle);
+    piece->CreateMark();
+    const double set = piece->GetMakData()->GetAtMarkPoint(0)->GetAngle();
+    EXPECT_NEAR(set, angle, 1e-15) << angle;
+    std::string text;
+    ASSERT_TRUE(GDocumentFile::Format(doc, text));
+    GDocument loaded;
+    ASSERT_TRUE(GDocumentFile::Parse(text, loaded).ok);
+    EXPECT_EQ(Front(loaded)->GetMakData()->GetAtMarkPoint(0)->GetAngle(), set) << angle;
+    undo->CheckPoint();
+    const std::vector<unsigned char> before = Bytes();
+    piece->GetMakData()->GetAtMarkPoint(0)->SetAngle(0.0);
+    piece->CreateMark();
+    undo->CheckPoint();
+    undo->Undo();
+    EXPECT_EQ(Front(doc)->GetMakData()->GetAtMarkPoint(0)->GetAngle(), set) << angle;
+    EXPECT_EQ(Bytes(), before) << angle;
+    piece = Front(doc);
+  }
+}
+
 // The version before line rules stored neither lines nor a scale record; such a file loads
 // with none, and so does a current file that leaves them out.
 TEST_F(GradingStorageTest, FileWithoutLinesOrScaleLoadsWithNone) {
