@@ -37,6 +37,14 @@ int GCommandLine::Run(int argc, const char* const* argv, std::ostream& out, std:
   render->add_option("DOC", document, "Document to draw")->required()->check(NotEmpty);
   render->add_option("--svg", svgFile, "SVG file to write")->required()->check(NotEmpty);
 
+  std::string exportDocument, exportFile, exportFormat;
+  CLI::App* exportCommand = app.add_subcommand("export", "Export a document's pieces into a cutting-room DXF file");
+  exportCommand->add_option("DOC", exportDocument, "Document to export")->required()->check(NotEmpty);
+  exportCommand->add_option("OUT", exportFile, "DXF file to write")->required()->check(NotEmpty);
+  exportCommand->add_option("--format", exportFormat, "aama (base size and rule file) or astm (every size)")
+      ->required()
+      ->check(CLI::IsMember({"aama", "astm"}));
+
   CLI::App* tools = app.add_subcommand("tools", "List the registered tools, a line each");
 
   try {
@@ -47,5 +55,6 @@ int GCommandLine::Run(int argc, const char* const* argv, std::ostream& out, std:
   if (demo->parsed()) return GVexaCommands::Demo(demoFolder, out, err);
   if (run->parsed()) return GVexaCommands::Run(options, out, err);
   if (tools->parsed()) return GVexaCommands::Tools(out);
+  if (exportCommand->parsed()) return GVexaCommands::Export(exportDocument, exportFormat, exportFile, out, err);
   return GVexaCommands::Render(document, svgFile, out, err);
 }

@@ -19,13 +19,25 @@ bool GFileWriter::Write(const std::string& path, const std::string& bytes, std::
 }
 
 bool GFileWriter::WriteDrawing(const std::string& path, const std::string& svg, std::string& error) {
-  // An existing file is replaced only when it is empty or begins as a drawing of ours does; a
-  // target that is no regular file is left to Write to refuse.
-  const std::string start = GSvgFormat::kDocumentStart;
-  const std::string existing = GSafeFile::ReadStart(GSafeFile::FollowLinks(path), start.size());
-  if (!existing.empty() && existing != start) {
+  if (!WritesOver(path, GSvgFormat::kDocumentStart)) {
     error = path + ": not a drawing of this program, not replaced";
     return false;
   }
   return Write(path, svg, error);
+}
+
+bool GFileWriter::WriteOwnFile(const std::string& path, const std::string& bytes, const std::string& signature,
+                               std::string& error) {
+  if (!WritesOver(path, signature)) {
+    error = path + ": not a file this program exported, not replaced";
+    return false;
+  }
+  return Write(path, bytes, error);
+}
+
+bool GFileWriter::WritesOver(const std::string& path, const std::string& signature) {
+  // An existing file is replaced only when it is empty or begins with the signature; a target
+  // that is no regular file is left to Write to refuse.
+  const std::string existing = GSafeFile::ReadStart(GSafeFile::FollowLinks(path), signature.size());
+  return existing.empty() || existing == signature;
 }

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <ostream>
 
+#include "app/GDxfExportFile.h"
 #include "app/GEmbeddedScripts.h"
 #include "app/GEventScriptParser.h"
 #include "app/GFileWriter.h"
@@ -146,5 +147,26 @@ int GVexaCommands::Render(const std::string& input, const std::string& svgFile, 
     return 1;
   }
   out << "wrote " << svgFile << "\n";
+  return 0;
+}
+
+int GVexaCommands::Export(const std::string& input, const std::string& format, const std::string& dxfFile,
+                          std::ostream& out, std::ostream& err) {
+  GDxfLayout layout;
+  if (!GDxfExportFile::ParseLayout(format, layout)) {
+    err << "vexa export: unknown format " << format << " (aama or astm)\n";
+    return 1;
+  }
+  GHostSession session;
+  std::string error;
+  GDxfExportReport report;
+  if (!session.Load(input, error) ||
+      !GDxfExportFile::Export(session.Document(), layout, dxfFile, std::filesystem::path(input).stem().string(),
+                              report, error)) {
+    err << "vexa export: " << error << "\n";
+    return 1;
+  }
+  for (const std::string& skipped : report.skipped) err << "vexa export: skipped " << skipped << "\n";
+  for (const std::string& file : report.written) out << "wrote " << file << "\n";
   return 0;
 }

@@ -24,6 +24,9 @@ class GVexaCommands {
   static int Tools(std::ostream& out);
   // Draws the document into an SVG file.
   static int Render(const std::string& input, const std::string& svgFile, std::ostream& out, std::ostream& err);
+  // Exports the document's pieces into a cutting-room DXF file; `format` is "aama" or "astm".
+  static int Export(const std::string& input, const std::string& format, const std::string& dxfFile,
+                    std::ostream& out, std::ostream& err);
 
  private:
   // Reads the whole file; false with a message (a folder is no file to read).

@@ -84,6 +84,14 @@ void GMarkNestBuilder::Build(const GSewOutline* sew, std::vector<std::unique_ptr
   }
 }
 
+std::unordered_map<const GPoint*, std::pair<double, double>> GMarkNestBuilder::PointPlaces(int size) const {
+  SizeMembers moved;
+  MoveMembers(size, moved);
+  std::unordered_map<const GPoint*, std::pair<double, double>> places;
+  for (const auto& [base, copy] : moved.points) places[base] = {copy->x, copy->y};
+  return places;
+}
+
 GMarkNestBuilder::Shift GMarkNestBuilder::RuleShift(const MarkPointSut& rule, int size) const {
   Shift shift;
   rule.GetShift(size, m_group.GetBaseIndex(), shift.dx, shift.dy);

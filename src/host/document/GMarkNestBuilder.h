@@ -8,6 +8,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "host/objects/GOutline.h"
@@ -34,6 +35,9 @@ class GMarkNestBuilder {
   // given, that size's seam-allowance cut line; none when the piece has no outline record.
   void Build(const GSewOutline* sew, std::vector<std::unique_ptr<GOutline>>& outlines,
              std::vector<std::unique_ptr<GOutline>>& cutLines) const;
+  // Where each point of the outline (members and the points of member curves) lies in size
+  // index `size`: the places that size's outline is built through.
+  std::unordered_map<const GPoint*, std::pair<double, double>> PointPlaces(int size) const;
 
  private:
   struct Shift {

@@ -1,0 +1,257 @@
+#include "exchange/GExchangePiece.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
+#include "host/document/GDocument.h"
+#include "host/document/GLayer.h"
+#include "host/document/GMarkData.h"
+#include "host/document/GMarkGroup.h"
+#include "host/document/GMarkNest.h"
+#include "host/document/GMarkNestBuilder.h"
+#include "host/document/GPattern.h"
+#include "host/document/GPatternGroup.h"
+#include "host/document/GSewOutline.h"
+#include "host/objects/GComLine.h"
+#include "host/objects/GCurve.h"
+#include "host/objects/GCurveSource.h"
+#include "host/objects/GPoint.h"
+#include "host/sources/GInnerFlagSource.h"
+#include "host/sources/GOutlineSource.h"
+
+namespace {
+
+constexpr double kMm = GExchangePieces::kMillimetres;
+// A curve's key point counts as a point of the outline when it lies this near it, cm.
+constexpr double kOnContour = 1e-7;
+
+using Places = std::unordered_map<const GPoint*, std::pair<double, double>>;
+
+GVec2 Mm(double x, double y) { return {x * kMm, y * kMm}; }
+
+// Where a point of the piece lies in the size: its graded place when grading moves it.
+GVec2 PlaceOf(const GPoint& point, const Places* places) {
+  if (places) {
+    auto it = places->find(&point);
+    if (it != places->end()) return Mm(it->second.first, it->second.second);
+  }
+  return Mm(point.x, point.y);
+}
+
+// The samples of a closed outline in mm, without a repeated last point.
+std::vector<GVec2> ClosedSamples(const GPolyline& line) {
+  std::vector<GVec2> points;
+  for (int i = 0; i < line.GetSize(); ++i) points.push_back(Mm(line.GetX(i), line.GetY(i)));
+  while (points.size() > 1 && points.back() == points.front()) points.pop_back();
+  return points;
+}
+
+std::vector<GVec2> OpenSamples(const GPolyline& line) {
+  std::vector<GVec2> points;
+  for (int i = 0; i < line.GetSize(); ++i) points.push_back(Mm(line.GetX(i), line.GetY(i)));
+  return points;
+}
+
+bool AllFinite(const std::vector<GVec2>& points) {
+  for (const GVec2& p : points) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+  }
+  return true;
+}
+
+// The nearest place ahead of `from` along `direction` where the ray meets the closed boundary.
+std::optional<GVec2> RayHit(GVec2 from, GVec2 direction, const std::vector<GVec2>& boundary) {
+  std::optional<GVec2> best;
+  double bestT = std::numeric_limits<double>::infinity();
+  for (size_t i = 0; i < boundary.size(); ++i) {
+    const GVec2 a = boundary[i];
+    const GVec2 e = boundary[(i + 1) % boundary.size()] - a;
+    const double denominator = direction.Cross(e);
+    if (denominator == 0.0) continue;
+    const double t = (a - from).Cross(e) / denominator;
+    const double s = (a - from).Cross(direction) / denominator;
+    if (t < 0.0 || s < 0.0 || s > 1.0 || t >= bestT) continue;
+    bestT = t;
+    best = from + direction * t;
+  }
+  return best;
+}
+
+// The outline's member points and the key points of its curves that lie on it, each once.
+void OutlinePoints(const GPattern& piece, std::vector<const GPoint*>& turns, std::vector<const GPoint*>& curves) {
+  const GOutlineSource* outline = piece.GetOutlineSource();
+  if (!outline) return;
+  for (int i = 0; i < outline->GetMemberCount(); ++i) {
+    const GObject* member = outline->GetAtSrc(i);
+    if (!member) continue;
+    if (member->Is<GPoint>()) {
+      turns.push_back(static_cast<const GPoint*>(member));
+      continue;
+    }
+    const GCurveSource* curve = member->Is<GCurve>() ? dynamic_cast<const GCurveSource*>(member->GetSource()) : nullptr;
+    if (!curve) continue;
+    for (int k = 1; k + 1 < curve->GetPointSize(); ++k) {
+      const GPoint* point = curve->GetAtPoint(k);
+      if (point && curve->IsKeyPoint(k) && piece.HitDistance(point->x, point->y) <= kOnContour) curves.push_back(point);
+    }
+  }
+}
+
+// The point a flag mark stands at: its record's point parent.
+const GPoint* FlagPoint(const GComLine& flag) {
+  const GSource* record = flag.GetSource();
+  if (!record) return nullptr;
+  for (int i = record->GetSrcCount() - 1; i >= 0; --i) {
+    const GObject* parent = record->GetAtSrc(i);
+    if (parent && parent->Is<GPoint>()) return static_cast<const GPoint*>(parent);
+  }
+  return nullptr;
+}
+
+class GPieceCollector {
+ public:
+  GPieceCollector(const GPattern& piece, const GLayer& layer) : m_piece(piece), m_layer(layer) {
+    OutlinePoints(piece, m_turns, m_curves);
+  }
+
+  // The piece with all its sizes; false with the reason when it has no boundary to cut.
+  bool Collect(GExchangePiece& result, std::vector<std::string>& skipped) const;
+
+ private:
+  bool Size(const GPolyline& outline, const GPolyline* cutLine, const Places* places, GExchangeSize& size) const;
+  void Marks(const std::vector<GVec2>& boundary, const Places* places, GExchangeSize& size) const;
+  void GradePoints(const GMarkGroup& group, const std::vector<Places>& places, GExchangePiece& result) const;
+  std::string Category() const;
+
+  const GPattern& m_piece;
+  const GLayer& m_layer;
+  std::vector<const GPoint*> m_turns;
+  std::vector<const GPoint*> m_curves;
+};
+
+std::string GPieceCollector::Category() const {
+  for (int i = 0; i < m_layer.GetGroupCount(); ++i) {
+    const GPatternGroup* group = m_layer.GetGroup(i);
+    if (group && group->FindPattern(&m_piece)) return group->GetName().str();
+  }
+  return {};
+}
+
+bool GPieceCollector::Size(const GPolyline& outline, const GPolyline* cutLine, const Places* places,
+                           GExchangeSize& size) const {
+  std::vector<GVec2> contour = ClosedSamples(outline);
+  if (cutLine) {
+    size.boundary = ClosedSamples(*cutLine);
+    size.sewLine = std::move(contour);
+  } else {
+    size.boundary = std::move(contour);
+  }
+  if (size.boundary.size() < 3 || !AllFinite(size.boundary) || !AllFinite(size.sewLine)) return false;
+  Marks(size.boundary, places, size);
+  return true;
+}
+
+void GPieceCollector::Marks(const std::vector<GVec2>& boundary, const Places* places, GExchangeSize& size) const {
+  for (const GPoint* point : m_turns) size.turnPoints.push_back(PlaceOf(*point, places));
+  for (const GPoint* point : m_curves) size.curvePoints.push_back(PlaceOf(*point, places));
+  const bool onSewLine = !size.sewLine.empty();
+  for (int i = 0; i < m_piece.GetFlagPointCount(); ++i) {
+    const GComLine* flag = m_piece.GetFlagPoint(i);
+    const GPoint* point = flag ? FlagPoint(*flag) : nullptr;
+    if (!point || flag->GetSize() < 2) continue;
+    const GVec2 at = PlaceOf(*point, places);
+    if (flag->GetSource()->Is<GInnerFlagSource>()) {
+      size.drillHoles.push_back(at);
+      continue;
+    }
+    const GVec2 inward = (Mm(flag->GetX(1), flag->GetY(1)) - Mm(flag->GetX(0), flag->GetY(0))).Unit();
+    // On a piece with a seam allowance the notch is cut from the cut line, on its way to the
+    // sew line point it marks.
+    const std::optional<GVec2> cut = onSewLine ? RayHit(at, inward * -1.0, boundary) : std::nullopt;
+    size.notches.push_back({cut.value_or(at), inward});
+  }
+  for (int i = 0; i < m_piece.GetFlagLineCount(); ++i) {
+    const GPolyline* line = m_piece.GetFlagLine(i);
+    if (line && line->GetSize() >= 2) size.internalLines.push_back(OpenSamples(*line));
+  }
+  GPoint start, end;
+  m_piece.GetSiLiuLine(start, end);
+  size.hasGrainLine = true;
+  size.grainStart = Mm(start.x, start.y);
+  size.grainEnd = Mm(end.x, end.y);
+}
+
+void GPieceCollector::GradePoints(const GMarkGroup& group, const std::vector<Places>& places,
+                                  GExchangePiece& result) const {
+  const GMarkData* data = m_piece.GetMakData();
+  std::vector<const GPoint*> points = m_turns;
+  points.insert(points.end(), m_curves.begin(), m_curves.end());
+  for (const GPoint* point : points) {
+    if (!data || data->FindMarkPoint(point) < 0) continue;
+    GExchangeGradePoint grade;
+    grade.at = Mm(point->x, point->y);
+    for (int i = 0; i < group.GetSizeCount(); ++i) grade.shifts.push_back(PlaceOf(*point, &places[i]) - grade.at);
+    result.gradePoints.push_back(std::move(grade));
+  }
+}
+
+bool GPieceCollector::Collect(GExchangePiece& result, std::vector<std::string>& skipped) const {
+  result.name = m_piece.GetName().str();
+  result.category = Category();
+  const GCoordinate frame = m_piece.GetCoordinate();
+  result.origin = Mm(frame.x, frame.y);
+  result.angle = frame.angle;
+  const GSewOutline* sew = m_piece.GetPatternSew();
+  const GMarkGroup* group = m_piece.GetPatternMark();
+  const GMarkNest& nest = m_piece.GetMarkNest();
+  const bool graded = group && group->GetSizeCount() > 0 && nest.GetCount() == group->GetSizeCount() &&
+                      nest.GetBaseIndex() >= 0 && m_piece.GetMakData();
+  if (!graded) {
+    GExchangeSize size;
+    if (!Size(m_piece, sew, nullptr, size)) {
+      skipped.push_back("piece \"" + result.name + "\": no closed boundary of three points or more");
+      return false;
+    }
+    result.sizes.push_back(std::move(size));
+    return true;
+  }
+  const GMarkNestBuilder builder(m_piece, *m_piece.GetMakData(), *group);
+  std::vector<Places> places;
+  for (int i = 0; i < group->GetSizeCount(); ++i) places.push_back(builder.PointPlaces(i));
+  for (int i = 0; i < nest.GetCount(); ++i) {
+    const bool base = i == nest.GetBaseIndex();
+    const GPolyline& outline = base ? static_cast<const GPolyline&>(m_piece) : *nest.GetAt(i);
+    const GPolyline* cutLine = !sew ? nullptr : base ? sew : nest.GetCutLineAt(i);
+    GExchangeSize size;
+    size.name = group->GetSizeName(i).str();
+    if (!Size(outline, cutLine, base ? nullptr : &places[i], size)) {
+      skipped.push_back("piece \"" + result.name + "\", size \"" + size.name + "\": the size cannot be graded");
+      if (base) return false;
+      continue;
+    }
+    if (base) result.baseIndex = static_cast<int>(result.sizes.size());
+    result.sizes.push_back(std::move(size));
+  }
+  GradePoints(*group, places, result);
+  return true;
+}
+
+}  // namespace
+
+GExchangeDocument GExchangePieces::Collect(const GDocument& document) {
+  GExchangeDocument result;
+  for (int l = 0; l < document.GetLayerCount(); ++l) {
+    const GLayer* layer = document.GetLayer(l);
+    if (!layer) continue;
+    for (const GPattern* piece : layer->GetPatterns()) {
+      GExchangePiece exported;
+      if (piece && GPieceCollector(*piece, *layer).Collect(exported, result.skipped)) {
+        result.pieces.push_back(std::move(exported));
+      }
+    }
+  }
+  return result;
+}
