@@ -1,6 +1,9 @@
 #include "app/GDxfExportFile.h"
 
+#include <filesystem>
+
 #include "app/GFileWriter.h"
+#include "exchange/GAamaRuleFile.h"
 #include "exchange/GExchangePiece.h"
 
 bool GDxfExportFile::ParseLayout(const std::string& word, GDxfLayout& layout) {
@@ -25,11 +28,31 @@ bool GDxfExportFile::Export(const GDocument& document, GDxfLayout layout, const 
   }
   GDxfHeader header;
   header.styleName = styleName;
+  GAamaRuleFile rules;
+  const std::string rulePath = RuleFilePath(path);
+  if (layout == GDxfLayout::Aama) {
+    if (!rules.Number(pieces, error)) {
+      error = path + ": " + error;
+      return false;
+    }
+    if (!rules.IsEmpty() && rulePath == path) {
+      error = path + ": the rule file would take the DXF file's name; give the DXF file another extension";
+      return false;
+    }
+    if (!rules.IsEmpty()) header.ruleTable = std::filesystem::path(rulePath).filename().string();
+  }
   std::string dxf;
   if (!GDxfExport::Write(pieces, layout, header, dxf, error) ||
       !GFileWriter::WriteOwnFile(path, dxf, GDxfExport::kSignature, error)) {
     return false;
   }
   report.written.push_back(path);
+  if (header.ruleTable.empty()) return true;
+  if (!GFileWriter::WriteOwnFile(rulePath, rules.Text(styleName), GAamaRuleFile::kSignature, error)) return false;
+  report.written.push_back(rulePath);
   return true;
+}
+
+std::string GDxfExportFile::RuleFilePath(const std::string& dxfPath) {
+  return std::filesystem::path(dxfPath).replace_extension(".rul").string();
 }

@@ -1,5 +1,7 @@
-// Exports a document into a cutting-room DXF file through the host's file writing: the file is
-// replaced safely, and only when it is new, empty or an earlier export.
+// Exports a document into a cutting-room DXF file through the host's file writing, with, for
+// the AAMA layout with graded pieces, the rule file beside it (the DXF file's name with the
+// extension .rul). Each file is replaced safely, and only when it is new, empty or an earlier
+// export.
 #pragma once
 #include <string>
 #include <vector>
@@ -21,4 +23,6 @@ class GDxfExportFile {
   // False with a message naming the file when nothing could be written.
   static bool Export(const GDocument& document, GDxfLayout layout, const std::string& path,
                      const std::string& styleName, GDxfExportReport& report, std::string& error);
+  // The rule file that goes with a DXF file.
+  static std::string RuleFilePath(const std::string& dxfPath);
 };

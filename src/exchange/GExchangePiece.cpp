@@ -220,7 +220,11 @@ bool GPieceCollector::Collect(GExchangePiece& result, std::vector<std::string>& 
   }
   const GMarkNestBuilder builder(m_piece, *m_piece.GetMakData(), *group);
   std::vector<Places> places;
-  for (int i = 0; i < group->GetSizeCount(); ++i) places.push_back(builder.PointPlaces(i));
+  for (int i = 0; i < group->GetSizeCount(); ++i) {
+    places.push_back(builder.PointPlaces(i));
+    result.sizeRange.push_back(group->GetSizeName(i).str());
+  }
+  result.rangeBase = nest.GetBaseIndex();
   for (int i = 0; i < nest.GetCount(); ++i) {
     const bool base = i == nest.GetBaseIndex();
     const GPolyline& outline = base ? static_cast<const GPolyline&>(m_piece) : *nest.GetAt(i);

@@ -16,10 +16,10 @@ struct GExchangeNotch {
   GVec2 inward;  // unit direction into the piece
 };
 
-// A point of the base size that grading moves, with where it lies in every size.
+// A point of the base size that has a grading rule, with where it lies in every size.
 struct GExchangeGradePoint {
   GVec2 at;
-  std::vector<GVec2> shifts;  // one per size: its place in that size minus `at`
+  std::vector<GVec2> shifts;  // one per size of the range: its place in that size minus `at`
   int rule = 0;               // the rule number a rule table gives it; 0 before
 };
 
@@ -42,10 +42,12 @@ struct GExchangePiece {
   int quantity = 1;
   GVec2 origin;          // the piece's frame in the document, mm
   double angle = 0.0;    // degrees
-  std::vector<GExchangeSize> sizes;  // the nest's sizes in order, or the one piece
+  std::vector<GExchangeSize> sizes;  // the nest's sizes that could be graded, in order, or the one piece
   int baseIndex = 0;                 // the base size among them
-  std::vector<GExchangeGradePoint> gradePoints;  // empty for an ungraded piece
-  bool IsGraded() const { return !gradePoints.empty() || sizes.size() > 1; }
+  std::vector<std::string> sizeRange;  // every size of a graded piece's range; empty when ungraded
+  int rangeBase = 0;                   // the base size in the range
+  std::vector<GExchangeGradePoint> gradePoints;
+  bool IsGraded() const { return !sizeRange.empty(); }
 };
 
 struct GExchangeDocument {
