@@ -2,7 +2,8 @@
 """Exports every document the demo and the example scripts save, and every example document,
 in both cutting-room layouts (`vexa export --format aama|astm`), and reads each file back with
 ezdxf: it must load, audit with no error and nothing to fix, be in millimetres, and hold in
-every piece block exactly one closed boundary of three points or more on layer 1.
+every piece block exactly one closed boundary of three points or more on layer 1. An AAMA
+file that names a rule table must have it beside it, with one shift per size in every rule.
 
 Usage: check_exports.py VEXA SOURCE_DIR"""
 import pathlib
@@ -38,6 +39,32 @@ def faults_of(path):
         boundary = boundaries.first
         if not boundary.closed or len(boundary) < 3:
             faults.append(f"{path}: block {name}: boundary not closed or under three points")
+    rule_tables = [text[len("Grade Rule Table: "):] for text in texts if text.startswith("Grade Rule Table: ")]
+    for name in rule_tables:
+        faults += rule_table_faults(path.parent / name)
+    return faults
+
+
+def rule_table_faults(path):
+    """What is wrong with the rule file: each rule holds one "dx, dy" line per listed size."""
+    if not path.exists():
+        return [f"{path}: missing"]
+    lines = path.read_text(encoding="utf-8").splitlines()
+    fields = dict(line.split(": ", 1) for line in lines if ": " in line and not line.startswith("RULE"))
+    sizes = fields.get("SIZE LIST", "").split()
+    faults = []
+    if str(len(sizes)) != fields.get("NUMBER OF SIZES") or fields.get("SAMPLE SIZE") not in sizes:
+        faults.append(f"{path}: size list, count and sample size disagree")
+    if lines[-1:] != ["END"]:
+        faults.append(f"{path}: does not end with END")
+    rule, shifts = None, []
+    for line in lines:
+        if line.startswith("RULE: DELTA ") or line == "END":
+            if rule is not None and len(shifts) != len(sizes):
+                faults.append(f"{path}: rule {rule} has {len(shifts)} shifts for {len(sizes)} sizes")
+            rule, shifts = (line[len("RULE: DELTA "):] if line != "END" else None), []
+        elif rule is not None:
+            shifts.append([float(value) for value in line.split(",")])
     return faults
 
 
