@@ -6,7 +6,7 @@ class GDocumentFormat {
  public:
   static constexpr const char* kName = "vexa-pattern-document";
   // The version written; files of every version from 1 up to it load.
-  static constexpr long kVersion = 3;
+  static constexpr long kVersion = 4;
   // Ids stay exact in every JSON reader and far from overflow when new objects count on.
   static constexpr long kMaxId = 1L << 53;
   // A file larger than this is refused before it is read.

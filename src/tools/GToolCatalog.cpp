@@ -25,6 +25,8 @@
 #include "tools/grading/GToolPointLenMark.h"
 #include "tools/grading/GToolPointMark.h"
 #include "tools/grading/GToolPointScaleMark.h"
+#include "tools/grading/GToolShrinkPattern.h"
+#include "tools/grading/GToolShrinkPoint.h"
 #include "tools/piece/GToolCombinePattern.h"
 #include "tools/piece/GToolDelete.h"
 #include "tools/piece/GToolDigPattern.h"
@@ -62,6 +64,11 @@ void GToolCatalog::RegisterAll() {
       "line-grading", "grading lines across a piece, each spreading the piece beside it by size", "grading");
   GToolRegistry::Register<GToolAutoMark>(
       "auto-grading", "the grading tool of the grading mode: base point, point rules, line rules or scale", "grading");
+  GToolRegistry::Register<GToolShrinkPattern>(
+      "shrinkage", "fabric shrinkage between two pairs of points: the graded outlines stretched to take it back",
+      "grading");
+  GToolRegistry::Register<GToolShrinkPoint>(
+      "base-point", "the grading base point of a piece, which stays in place in every size", "grading");
   GToolRegistry::Register<GToolMutiSpreadPattern>(
       "multi-spread", "slash and spread a piece along cut lines, opening each by lengths", "spread");
   GToolRegistry::Register<GToolMutiMidSpreadPattern>(

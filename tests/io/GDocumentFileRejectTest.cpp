@@ -9,6 +9,7 @@
 
 #include "host/toolbase/GApplicationState.h"
 #include "io/GDocumentFile.h"
+#include "io/GDocumentFormat.h"
 #include "io/RichDocument.h"
 
 namespace {
@@ -262,9 +263,11 @@ TEST_F(RejectTest, BadTreesAreRefusedWithTheirPlace) {
        }},
       {"newer version",
        [&] {
-         valid["version"] = 4;
-         valid["ownersNote"] = "a key of version 4";
-         return std::string("version: version 4 is newer than this program reads (3)");
+         valid["version"] = GDocumentFormat::kVersion + 1;
+         valid["ownersNote"] = "a key of a later version";
+         const std::string newer = std::to_string(GDocumentFormat::kVersion + 1);
+         return "version: version " + newer + " is newer than this program reads (" +
+                std::to_string(GDocumentFormat::kVersion) + ")";
        }},
       {"samples left out of an object no record computes",
        [&] {

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Checks the published schema of the document file against what the program saves: plays the
 demo and every example script, validates every document they save against
-docs/pattern-document-3.schema.json (draft 2020-12), and runs the jq examples of
+docs/pattern-document-4.schema.json (draft 2020-12), and runs the jq examples of
 docs/file-format.md on the saved documents, comparing their output with the one documented.
 
 Usage: check_documents.py VEXA SOURCE_DIR"""
@@ -62,7 +62,7 @@ def jq_examples(text):
 
 def main():
     vexa, source = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
-    schema = json.loads((source / "docs" / "pattern-document-3.schema.json").read_text(encoding="utf-8"))
+    schema = json.loads((source / "docs" / "pattern-document-4.schema.json").read_text(encoding="utf-8"))
     Draft202012Validator.check_schema(schema)
     validator = Draft202012Validator(schema)
     faults = []

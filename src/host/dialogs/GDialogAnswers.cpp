@@ -37,10 +37,15 @@ bool GDialogAnswers::Values(const std::string& answer, const GDataResolver* reso
 
 bool GDialogAnswers::DartShare(const std::string& answer, const GDataResolver* resolver, GData& value,
                                std::string& reason) {
+  return CheckedValue(answer, resolver, value, IsDartShare, kDartShareExpected, reason);
+}
+
+bool GDialogAnswers::CheckedValue(const std::string& answer, const GDataResolver* resolver, GData& value,
+                                  bool (*accepts)(double), const char* expected, std::string& reason) {
   GData typed(value);
   if (!Value(answer, resolver, typed, reason)) return false;
-  if (!(typed.GetValue() > 0.0 && typed.GetValue() <= 1.0)) {
-    reason = "a ratio greater than 0 and at most 1 expected";
+  if (!accepts(typed.GetValue())) {
+    reason = expected;
     return false;
   }
   value = typed;

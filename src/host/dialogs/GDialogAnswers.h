@@ -19,6 +19,11 @@ class GDialogAnswers {
   // One value, as Values, that is a share of a dart: greater than 0 (an empty dart) and at
   // most 1 (the whole dart; more would turn the stretch past the other leg).
   static bool DartShare(const std::string& answer, const GDataResolver* resolver, GData& value, std::string& reason);
+  static bool IsDartShare(double share) { return share > 0.0 && share <= 1.0; }
+  static constexpr const char* kDartShareExpected = "a ratio greater than 0 and at most 1 expected";
+  // One value, as Values, that `accepts` takes; refused otherwise, with `expected` as the reason.
+  static bool CheckedValue(const std::string& answer, const GDataResolver* resolver, GData& value,
+                           bool (*accepts)(double), const char* expected, std::string& reason);
   // "OPTIONS" or "OPTIONS FACTOR": the option word, and the factor (0 when left out).
   // The shunt dialog: "ALONG [ACROSS [HALF]]", the shift along and across the cut (across 0
   // when left out) and the half that moves, 1 or 2 (kept when left out).

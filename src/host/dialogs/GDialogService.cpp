@@ -54,10 +54,14 @@ int GDialogService::EditData(GLayer* layer, GData* value, GData* other) {
 }
 
 int GDialogService::EditDartShare(GLayer* layer, GData* value) {
-  if (!value) return 0;
+  return EditCheckedValue(layer, value, GDialogAnswers::IsDartShare, GDialogAnswers::kDartShareExpected);
+}
+
+int GDialogService::EditCheckedValue(GLayer* layer, GData* value, bool (*accepts)(double), const char* expected) {
+  if (!value || !accepts) return 0;
   GData typed(*value);
   const GDialogRequest request{"value: " + NameOf(value), [&](const std::string& answer, std::string& reason) {
-                                 return GDialogAnswers::DartShare(answer, layer, typed, reason);
+                                 return GDialogAnswers::CheckedValue(answer, layer, typed, accepts, expected, reason);
                                }};
   if (Show(request) != IDOK) return 0;
   *value = typed;

@@ -58,6 +58,10 @@ class GDialogService {
   // The value editor for the share of a dart a transfer moves: as EditData for one value,
   // which must lie in (0, 1]. Answers: GDialogAnswers::DartShare.
   virtual int EditDartShare(GLayer* layer, GData* value);
+  // The value editor for one value that must meet a condition (a shrinkage ratio, a net's
+  // spacing): as EditData for one value; an answer whose value `accepts` refuses is refused
+  // with `expected` as the reason. Answers: GDialogAnswers::CheckedValue.
+  virtual int EditCheckedValue(GLayer* layer, GData* value, bool (*accepts)(double), const char* expected);
   // A message box; returns IDOK, IDCANCEL, IDYES or IDNO (a refused yes/no question: IDNO;
   // a refused yes/no/cancel question: IDCANCEL).
   virtual int MessageBox(const CString& text, const CString& caption, UINT type);

@@ -147,6 +147,7 @@ void GMarkData::Evaluate(const GDataResolver* resolver) {
   for (const auto& record : m_points) record->Evaluate(resolver);
   for (const auto& record : m_lines) record->Evaluate(resolver);
   m_scale.Evaluate(resolver);
+  m_shrink.Evaluate(resolver);
 }
 
 void GMarkData::ForgetDeleted(const std::unordered_set<const GObject*>& gone) {
@@ -159,6 +160,7 @@ void GMarkData::ForgetDeleted(const std::unordered_set<const GObject*>& gone) {
     return gone.count(frame->GetFirst()) || gone.count(frame->GetSecond());
   });
   if (gone.count(m_scale.GetPoint())) m_scale.SetPoint(nullptr);
+  m_shrink.ForgetDeleted(gone);
 }
 
 void GMarkData::Serialize(GFieldExchange& fx) {
@@ -180,6 +182,7 @@ void GMarkData::Serialize(GFieldExchange& fx) {
     if (m_loadFault.IsEmpty()) m_loadFault = fault;
   }
   if (fx.Holds("scale")) fx.Part("scale", [this](GFieldExchange& scale) { m_scale.Serialize(scale); });
+  m_shrink.Serialize(fx);
 }
 
 CString GMarkData::Validate(const GLayer& piece) const {
@@ -206,5 +209,5 @@ CString GMarkData::Validate(const GLayer& piece) const {
     if (!fault.IsEmpty()) return CString(GFieldExchange::ItemPlace("lines", i) + "." + fault.str());
   }
   if (const CString fault = m_scale.Validate(piece); !fault.IsEmpty()) return CString("scale." + fault.str());
-  return CString();
+  return m_shrink.Validate(piece);
 }

@@ -1,5 +1,5 @@
 // The grading data of one piece: its point rules, grading frames and line rules, each in
-// order, and its one scale record. Each record is its own object until it is deleted; the data
+// order, its one scale record and its shrinkage records. Each record is its own object until it is deleted; the data
 // owns them and tells the clipboard before destroying one, so that no clipboard entry ever
 // names a destroyed record.
 #pragma once
@@ -11,6 +11,7 @@
 #include "host/document/MarkLineSut.h"
 #include "host/document/MarkPointSut.h"
 #include "host/document/MarkScaleSut.h"
+#include "host/document/GShrinkDataArray.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
 
@@ -83,10 +84,14 @@ class GMarkData {
   // Non-zero when the scale record's point lies under the global point (x, y).
   int FindMarkScale(GDC* gdc, GLayer* layer, double x, double y) const;
 
+  // The piece's shrinkage records, which every size of the nest takes after its grading.
+  GShrinkDataArray& GetShrinkData() { return m_shrink; }
+  const GShrinkDataArray& GetShrinkData() const { return m_shrink; }
+
   // Recomputes the formula increments of every record.
   void Evaluate(const GDataResolver* resolver);
-  // Deletes the records and the frames of points that are being deleted; the scale record
-  // loses its point.
+  // Deletes the records, the frames and the shrinkage records of points that are being
+  // deleted; the scale record loses its point.
   void ForgetDeleted(const std::unordered_set<const GObject*>& gone);
   void Serialize(GFieldExchange& fx);
   // What is wrong with the stored records of the piece `piece` ("rules[1].point: ..."),
@@ -98,5 +103,6 @@ class GMarkData {
   std::vector<std::unique_ptr<GFrameData>> m_frames;
   std::vector<std::unique_ptr<MarkLineSut>> m_lines;
   MarkScaleSut m_scale;
+  GShrinkDataArray m_shrink;
   CString m_loadFault;
 };

@@ -7,6 +7,7 @@
 #include "host/document/GMarkData.h"
 #include "host/document/GMarkGroup.h"
 #include "host/document/GPattern.h"
+#include "host/document/GShrinkDataArray.h"
 #include "host/objects/GCurve.h"
 #include "host/objects/GCurveSource.h"
 #include "host/objects/GLine.h"
@@ -49,6 +50,30 @@ GMarkNestBuilder::GMarkNestBuilder(const GPattern& piece, const GMarkData& data,
   CollectFramed(data);
   std::stable_sort(m_anchors.begin(), m_anchors.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
+  m_shrinkable = CollectShrinkage(data.GetShrinkData());
+}
+
+bool GMarkNestBuilder::CollectShrinkage(const GShrinkDataArray& records) {
+  std::vector<std::vector<GShrinkBand>> bands(static_cast<size_t>(m_group.GetSizeCount()));
+  for (int i = 0; i < records.GetShrinkDataCount(); ++i) {
+    const GShrinkData& record = *records.GetAtShrinkData(i);
+    const double factor = record.GetFactor();
+    if (!(factor > 0.0)) return false;
+    for (int size = 0; size < m_group.GetSizeCount(); ++size) {
+      double xy[2 * GShrinkData::kPoints] = {};
+      for (int p = 0; p < GShrinkData::kPoints; ++p) {
+        const GPoint* point = record.GetPoint(p);
+        if (!point) return false;
+        Shift own;
+        OwnShift(*point, size, own);
+        Place(point->x, point->y, own, size, xy[2 * p], xy[2 * p + 1]);
+      }
+      bands[static_cast<size_t>(size)].push_back(
+          GShrinkBand::Between(xy[0], xy[1], xy[2], xy[3], xy[4], xy[5], xy[6], xy[7], factor));
+    }
+  }
+  m_shrinkBands = std::move(bands);
+  return true;
 }
 
 std::unordered_set<const GPoint*> GMarkNestBuilder::OutlinePoints() const {
@@ -71,10 +96,11 @@ void GMarkNestBuilder::Build(const GSewOutline* sew, std::vector<std::unique_ptr
     SizeMembers moved;
     MoveMembers(size, moved);
     std::unique_ptr<GOutline> outline = BuildSize(size, moved);
-    // A size whose increments overflow the coordinates, or that the scale shrinks to nothing
-    // or turns inside out, cannot be graded: it stays in the nest, empty, so that the nest
+    // A size whose increments overflow the coordinates, that the scale shrinks to nothing or
+    // turns inside out, or whose shrinkage ratio cannot be taken, cannot be graded: it stays in the nest, empty, so that the nest
     // keeps one entry per size and the document can be saved.
-    const bool graded = outline->IsFinite() && m_scale.GetFactor(size, m_group.GetBaseIndex()) > 0.0;
+    const bool graded =
+        m_shrinkable && outline->IsFinite() && m_scale.GetFactor(size, m_group.GetBaseIndex()) > 0.0;
     if (!graded) outline->RemoveAllPoints();
     outlines.push_back(std::move(outline));
     if (!sew) continue;
@@ -200,6 +226,9 @@ void GMarkNestBuilder::Place(double x, double y, const Shift& own, int size, dou
     const double factor = m_scale.GetFactor(size, base);
     px = centre->x + factor * (px - centre->x);
     py = centre->y + factor * (py - centre->y);
+  }
+  if (static_cast<size_t>(size) < m_shrinkBands.size()) {
+    for (const GShrinkBand& band : m_shrinkBands[static_cast<size_t>(size)]) band.Apply(px, py);
   }
 }
 

@@ -2,8 +2,9 @@
 // size a graded point moves by its rule's shift, an outline point without a rule is carried
 // along the contour in proportion to its arc length between the graded outline points (members
 // and points of member curves) on either side; every point then moves by the line rules it
-// lies beside and is scaled about the scale record's point, and curves are resampled through
-// their moved points. The grading base point stays in place.
+// lies beside and is scaled about the scale record's point, then stretched by the shrinkage
+// records, and curves are resampled through their moved points. The grading base point stays
+// in place.
 #pragma once
 #include <memory>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/document/GShrinkData.h"
 #include "host/objects/GOutline.h"
 #include "host/objects/GPolylineLocator.h"
 
@@ -23,6 +25,7 @@ class GObject;
 class GPattern;
 class GPoint;
 class GSewOutline;
+class GShrinkDataArray;
 class MarkLineSut;
 class MarkPointSut;
 class MarkScaleSut;
@@ -79,8 +82,12 @@ class GMarkNestBuilder {
   Shift CurvePointShift(const GCurveSource& curve, int k, int size) const;
   // Where the base size's position (x, y), moved by its point-rule shift `own`, lies in size
   // index `size` before the base point correction: plus the line rules' shifts at (x, y),
-  // then scaled about the scale record's point.
+  // then scaled about the scale record's point, then stretched by each shrinkage band of the
+  // size in turn.
   void Place(double x, double y, const Shift& own, int size, double& px, double& py) const;
+  // The shrinkage bands of every size, between the pairs of each record as that size places
+  // them without shrinkage; false when a record's ratio cannot be taken.
+  bool CollectShrinkage(const GShrinkDataArray& records);
   // The correction that keeps the base point in place in size index `size`.
   Shift BaseCorrection(int size) const;
   GPoint* Moved(MovedPoints& moved, const GPoint& point, const Shift& shift, int size, const Shift& base) const;
@@ -98,6 +105,9 @@ class GMarkNestBuilder {
   std::unordered_map<const GPoint*, const GFrameData*> m_framed;
   std::vector<const MarkLineSut*> m_lines;
   const MarkScaleSut& m_scale;
+  // Per size, the shrinkage bands applied in record order; empty while they are collected.
+  std::vector<std::vector<GShrinkBand>> m_shrinkBands;
+  bool m_shrinkable = true;
   // Graded points on the contour, by arc length.
   std::vector<std::pair<double, const MarkPointSut*>> m_anchors;
   double m_length = 0.0;

@@ -153,6 +153,11 @@ void GPattern::CreateMark() {
 }
 void GPattern::DrawMarkOutline(GDC* gdc) { m_grading->Draw(gdc); }
 const GMarkNest& GPattern::GetMarkNest() const { return m_grading->GetNest(); }
+GShrinkDataArray* GPattern::GetShrinkData() const { return &m_grading->GetMarkData().GetShrinkData(); }
+GShrinkData* GPattern::FindShrinkData(GDC* gdc, double x, double y) const {
+  GShrinkDataArray* records = GetShrinkData();
+  return records->GetAtShrinkData(records->FindShrinkData(gdc, this, x, y));
+}
 MarkModeEnum GPattern::GetMarkMode() { return static_cast<MarkModeEnum>(GetSysSetting()->MarkMode); }
 void GPattern::SetMarkMode(MarkModeEnum mode) { GetSysSetting()->MarkMode = mode; }
 

@@ -15,6 +15,8 @@ class GMarkData;
 class GMarkGroup;
 class GMarkNest;
 class GPatternGrading;
+class GShrinkData;
+class GShrinkDataArray;
 class GOutlineSource;
 class GPolyline;
 class GSewOutline;
@@ -80,6 +82,10 @@ class GPattern : public GOutline, public GLayer {
   // Draws the graded outlines but the base size's, in the frame attached now.
   void DrawMarkOutline(GDC* gdc);
   const GMarkNest& GetMarkNest() const;
+  // The shrinkage records, which the nest takes in every size; FindShrinkData gives the record
+  // drawn under the global point, or null.
+  GShrinkDataArray* GetShrinkData() const;
+  GShrinkData* FindShrinkData(GDC* gdc, double x, double y) const;
   static MarkModeEnum GetMarkMode();
   static void SetMarkMode(MarkModeEnum mode);
   // The seam structure (a GSewOutline of the piece's own layer, docs/seam-allowance.md), null
