@@ -100,6 +100,20 @@ std::vector<unsigned char> ToolFixture::Bytes() {
   return file.GetBytes();
 }
 
+void ToolFixture::ExpectRefusals(GTool& tool, const std::vector<RefusedEvents>& refusals) {
+  const std::vector<unsigned char> before = Bytes();
+  const int undoCount = GetUndoManage()->GetUndoCount();
+  doc.SetModifiedFlag(0);
+  for (const RefusedEvents& r : refusals) {
+    SCOPED_TRACE(r.what);
+    r.events();
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(doc.IsModified(), 0);
+    EXPECT_EQ(GetUndoManage()->GetUndoCount(), undoCount);
+    EXPECT_EQ(tool.IsIdeal(), TRUE);
+  }
+}
+
 void ToolFixture::ExpectUndoRedoBytes(const std::vector<unsigned char>& before) {
   const std::vector<unsigned char> after = Bytes();
   GetUndoManage()->Undo();

@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,14 @@ class ToolFixture : public testing::Test {
   std::vector<unsigned char> Bytes();
   // Undo gives back the bytes `before` the last command, redo the document as it is now.
   void ExpectUndoRedoBytes(const std::vector<unsigned char>& before);
+  // Events the tool must refuse: after each case, played in turn, the document bytes, the
+  // modified flag (cleared first) and the undo count are what they were before the first, and
+  // the tool is idle.
+  struct RefusedEvents {
+    const char* what;
+    std::function<void()> events;
+  };
+  void ExpectRefusals(GTool& tool, const std::vector<RefusedEvents>& refusals);
   // A derived piece's name and its place, 20 device pixels off its source in x and in y.
   void ExpectDerivedPiece(const GPattern* made, const GPattern* source, const char* name);
 

@@ -177,27 +177,12 @@ TEST_F(FrameMarkTest, TheNestWithAFrameKeepsTheStretchsShapeAtEverySize) {
 
 TEST_F(FrameMarkTest, RefusedClicksChangeNothing) {
   ClickPoints({"b", "c"});
-  const auto before = Bytes();
-  const int undoCount = GetUndoManage()->GetUndoCount();
-  doc.SetModifiedFlag(0);
-  struct Refusal {
-    const char* what;
-    std::function<void()> events;
-  };
-  const Refusal refusals[] = {
+  ExpectRefusals(tool, {
       {"a click away from every point", [&] { ClickLocal(tool, 10, 10); }},
       {"a right click abandons the first point", [&] { ClickPoints({"d"}); RClickAt(tool, 0, -50); }},
       {"a right click away from every frame", [&] { RClickAt(tool, 0, -50); }},
       {"a double click on a piece with its structures", [&] { DblClickLocal(tool, 10, 10); }},
-  };
-  for (const Refusal& r : refusals) {
-    SCOPED_TRACE(r.what);
-    r.events();
-    EXPECT_EQ(Bytes(), before);
-    EXPECT_EQ(doc.IsModified(), 0);
-    EXPECT_EQ(GetUndoManage()->GetUndoCount(), undoCount);
-    EXPECT_EQ(tool.IsIdeal(), TRUE);
-  }
+  });
 }
 
 TEST_F(FrameMarkTest, FramesSaveAndReloadAsTheyWereAndGoWithTheirPoints) {

@@ -197,14 +197,7 @@ TEST_F(ShrinkPatternTest, ARatioThatLeavesNoFabricOrDoublesItIsRefusedAndChanges
 
 TEST_F(ShrinkPatternTest, RefusedClicksAndCancelledDialogsChangeNothing) {
   MakeRecord({"a", "b", "d", "c"}, "3");
-  const auto before = Bytes();
-  const int undoCount = GetUndoManage()->GetUndoCount();
-  doc.SetModifiedFlag(0);
-  struct Refusal {
-    const char* what;
-    std::function<void()> events;
-  };
-  const Refusal refusals[] = {
+  ExpectRefusals(tool, {
       {"a click away from every point and record", [&] { ClickLocal(tool, 10, 20); }},
       {"the ratio of a new record cancelled", [&] { MakeRecord({"a", "b", "c", "d"}, "cancel"); }},
       {"the ratio of a record cancelled", [&] { ClickRecord("cancel"); }},
@@ -218,15 +211,7 @@ TEST_F(ShrinkPatternTest, RefusedClicksAndCancelledDialogsChangeNothing) {
          RClickAt(tool, Global(0, 15).x, Global(0, 15).y);
          RClickAt(tool, 0, -50);
        }},
-  };
-  for (const Refusal& r : refusals) {
-    SCOPED_TRACE(r.what);
-    r.events();
-    EXPECT_EQ(Bytes(), before);
-    EXPECT_EQ(doc.IsModified(), 0);
-    EXPECT_EQ(GetUndoManage()->GetUndoCount(), undoCount);
-    EXPECT_EQ(tool.IsIdeal(), TRUE);
-  }
+  });
 }
 
 TEST_F(ShrinkPatternTest, AClickOnARecordEditsItsRatioWhileTheHalfPickedRecordKeepsItsPicks) {
