@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "app/GDxfExportFile.h"
 #include "app/GFileWriter.h"
 #include "app/GHostCommands.h"
 #include "app/GSampleDocument.h"
@@ -89,6 +90,8 @@ void GStudioWindow::BuildMenus() {
   file->addAction("&Save", QKeySequence::Save, this, &GStudioWindow::Save);
   file->addAction("Save &as...", QKeySequence::SaveAs, this, &GStudioWindow::SaveAs);
   file->addAction("&Export view to SVG...", this, &GStudioWindow::ExportWithDialog);
+  file->addAction("Export pieces to DXF (AA&MA)...", this, [this] { ExportDxfWithDialog(GDxfLayout::Aama); });
+  file->addAction("Export pieces to DXF (AS&TM)...", this, [this] { ExportDxfWithDialog(GDxfLayout::Astm); });
   file->addSeparator();
   file->addAction("&Quit", QKeySequence::Quit, this, &QWidget::close);
   UpdateRecentMenu();
@@ -286,6 +289,21 @@ bool GStudioWindow::ExportSvg(const QString& path) {
   return true;
 }
 
+bool GStudioWindow::ExportDxf(const QString& path, GDxfLayout layout) {
+  std::string error;
+  GDxfExportReport report;
+  const QString style = m_path.isEmpty() ? QString("untitled") : QFileInfo(m_path).completeBaseName();
+  if (!GDxfExportFile::Export(m_session.Document(), layout, path.toStdString(), style.toStdString(), report, error)) {
+    ShowError("Export", error);
+    return false;
+  }
+  QString message = "written: " + QString::fromStdString(report.written.front());
+  if (report.written.size() > 1) message += " and " + QString::fromStdString(report.written.back());
+  if (!report.skipped.empty()) message += QString(" (%1 left out)").arg(report.skipped.size());
+  statusBar()->showMessage(message, 6000);
+  return true;
+}
+
 void GStudioWindow::OpenWithDialog() {
   if (!MaySetAsideChanges()) return;
   const QString path = QFileDialog::getOpenFileName(this, "Open a pattern document", QString(), kFileFilter);
@@ -302,6 +320,12 @@ bool GStudioWindow::SaveAs() {
 void GStudioWindow::ExportWithDialog() {
   const QString path = QFileDialog::getSaveFileName(this, "Export the view", QString(), "SVG drawings (*.svg)");
   if (!path.isEmpty()) ExportSvg(path);
+}
+
+void GStudioWindow::ExportDxfWithDialog(GDxfLayout layout) {
+  const QString title = layout == GDxfLayout::Aama ? "Export the pieces (AAMA)" : "Export the pieces (ASTM)";
+  const QString path = QFileDialog::getSaveFileName(this, title, QString(), "DXF files (*.dxf)");
+  if (!path.isEmpty()) ExportDxf(path, layout);
 }
 
 bool GStudioWindow::MaySetAsideChanges() {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/GHostSession.h"
+#include "exchange/GDxfExport.h"
 #include "studio/GStudioDialogs.h"
 
 class QAction;
@@ -47,6 +48,9 @@ class GStudioWindow : public QMainWindow {
   bool Open(const QString& path);
   bool SaveTo(const QString& path);
   bool ExportSvg(const QString& path);
+  // The document's pieces as a cutting-room DXF file (docs/exchange.md), with its rule file
+  // for AAMA with graded pieces.
+  bool ExportDxf(const QString& path, GDxfLayout layout);
   // Starts the named tool (the action of its tool button).
   bool SelectTool(const std::string& name);
   // The length unit of the status bar and of typed values, by the unit table's id.
@@ -77,6 +81,7 @@ class GStudioWindow : public QMainWindow {
   bool Save();
   bool SaveAs();
   void ExportWithDialog();
+  void ExportDxfWithDialog(GDxfLayout layout);
   void Undo();
   void Redo();
   void CopyPiece(bool mirrored);

@@ -383,6 +383,21 @@ class StudioWindowTest : public QObject {
     QCOMPARE(ReadText(document), saved);
   }
 
+  // File > Export pieces to DXF: the sample's pieces in the file, and never over a document.
+  void ExportDxfWritesThePiecesAndNeverOverADocument() {
+    QTemporaryDir dir;
+    const QString dxf = dir.filePath("pieces.dxf"), document = dir.filePath("kept.vxd");
+    QVERIFY(m_window->ExportDxf(dxf, GDxfLayout::Astm));
+    const std::string text = ReadText(dxf);
+    QVERIFY(text.rfind(GDxfExport::kSignature, 0) == 0);
+    QVERIFY(text.find("Piece Name: Sleeve") != std::string::npos);
+    QVERIFY(m_window->SaveTo(document));
+    const std::string saved = ReadText(document);
+    WhenModalOpens([](QWidget* dialog) { dialog->close(); });
+    QVERIFY(!m_window->ExportDxf(document, GDxfLayout::Aama));
+    QCOMPARE(ReadText(document), saved);
+  }
+
   void NewEmptyDocument() {
     m_window->NewEmpty();
     QVERIFY(m_window->Session().Document().GetTopLayer()->GetPatterns().empty());
