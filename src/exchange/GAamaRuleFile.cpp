@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 
 namespace {
 
@@ -64,17 +65,17 @@ bool GAamaRuleFile::Number(GExchangeDocument& document, std::string& error) {
 }
 
 std::string GAamaRuleFile::Text(const std::string& styleName) const {
-  std::string text = kSignature;
-  text += "STYLE NAME: " + OneLine(styleName) + "\n";
-  text += "UNITS: METRIC\n";
-  text += "NUMBER OF SIZES: " + std::to_string(m_sizes.size()) + "\n";
-  text += "SIZE LIST:";
-  for (const std::string& size : m_sizes) text += " " + SizeWord(size);
-  text += "\nSAMPLE SIZE: " + SizeWord(m_sizes.empty() ? std::string() : m_sizes[static_cast<size_t>(m_base)]) + "\n";
+  std::ostringstream text;
+  text << kSignature << "STYLE NAME: " << OneLine(styleName) << "\n"
+       << "UNITS: METRIC\n"
+       << "NUMBER OF SIZES: " << m_sizes.size() << "\n"
+       << "SIZE LIST:";
+  for (const std::string& size : m_sizes) text << " " << SizeWord(size);
+  text << "\nSAMPLE SIZE: " << SizeWord(m_sizes.empty() ? std::string() : m_sizes[static_cast<size_t>(m_base)]) << "\n";
   for (size_t i = 0; i < m_rules.size(); ++i) {
-    text += "RULE: DELTA " + std::to_string(i + 1) + "\n";
-    for (const GVec2& shift : m_rules[i]) text += Decimal(shift.x) + ", " + Decimal(shift.y) + "\n";
+    text << "RULE: DELTA " << i + 1 << "\n";
+    for (const GVec2& shift : m_rules[i]) text << Decimal(shift.x) << ", " << Decimal(shift.y) << "\n";
   }
-  text += "END\n";
-  return text;
+  text << "END\n";
+  return text.str();
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -10,7 +11,6 @@
 #include "host/document/GLayer.h"
 #include "host/document/GMarkData.h"
 #include "host/document/GMarkGroup.h"
-#include "host/document/GMarkNest.h"
 #include "host/document/GMarkNestBuilder.h"
 #include "host/document/GPattern.h"
 #include "host/document/GPatternGroup.h"
@@ -123,6 +123,9 @@ class GPieceCollector {
  private:
   bool Size(const GPolyline& outline, const GPolyline* cutLine, const Places* places, GExchangeSize& size) const;
   void Marks(const std::vector<GVec2>& boundary, const Places* places, GExchangeSize& size) const;
+  // Every size of the piece's range, the base size `base` among them, and the graded points.
+  void Grade(const GMarkGroup& group, GExchangeSize base, GExchangePiece& result,
+             std::vector<std::string>& skipped) const;
   void GradePoints(const GMarkGroup& group, const std::vector<Places>& places, GExchangePiece& result) const;
   std::string Category() const;
 
@@ -204,43 +207,54 @@ bool GPieceCollector::Collect(GExchangePiece& result, std::vector<std::string>& 
   const GCoordinate frame = m_piece.GetCoordinate();
   result.origin = Mm(frame.x, frame.y);
   result.angle = frame.angle;
-  const GSewOutline* sew = m_piece.GetPatternSew();
+  GExchangeSize base;
+  if (!Size(m_piece, m_piece.GetPatternSew(), nullptr, base)) {
+    skipped.push_back("piece \"" + result.name + "\": no closed boundary of three points or more");
+    return false;
+  }
   const GMarkGroup* group = m_piece.GetPatternMark();
-  const GMarkNest& nest = m_piece.GetMarkNest();
-  const bool graded = group && group->GetSizeCount() > 0 && nest.GetCount() == group->GetSizeCount() &&
-                      nest.GetBaseIndex() >= 0 && m_piece.GetMakData();
-  if (!graded) {
-    GExchangeSize size;
-    if (!Size(m_piece, sew, nullptr, size)) {
-      skipped.push_back("piece \"" + result.name + "\": no closed boundary of three points or more");
-      return false;
-    }
-    result.sizes.push_back(std::move(size));
-    return true;
+  if (group && m_piece.GetMakData() && group->GetSizeCount() > 0) {
+    Grade(*group, std::move(base), result, skipped);
+  } else {
+    result.sizes.push_back(std::move(base));
   }
-  const GMarkNestBuilder builder(m_piece, *m_piece.GetMakData(), *group);
-  std::vector<Places> places;
-  for (int i = 0; i < group->GetSizeCount(); ++i) {
-    places.push_back(builder.PointPlaces(i));
-    result.sizeRange.push_back(group->GetSizeName(i).str());
-  }
-  result.rangeBase = nest.GetBaseIndex();
-  for (int i = 0; i < nest.GetCount(); ++i) {
-    const bool base = i == nest.GetBaseIndex();
-    const GPolyline& outline = base ? static_cast<const GPolyline&>(m_piece) : *nest.GetAt(i);
-    const GPolyline* cutLine = !sew ? nullptr : base ? sew : nest.GetCutLineAt(i);
-    GExchangeSize size;
-    size.name = group->GetSizeName(i).str();
-    if (!Size(outline, cutLine, base ? nullptr : &places[i], size)) {
-      skipped.push_back("piece \"" + result.name + "\", size \"" + size.name + "\": the size cannot be graded");
-      if (base) return false;
-      continue;
-    }
-    if (base) result.baseIndex = static_cast<int>(result.sizes.size());
-    result.sizes.push_back(std::move(size));
-  }
-  GradePoints(*group, places, result);
   return true;
+}
+
+void GPieceCollector::Grade(const GMarkGroup& group, GExchangeSize base, GExchangePiece& result,
+                            std::vector<std::string>& skipped) const {
+  // The sizes as the piece's grading makes them now, whether or not its nest was regenerated
+  // since the last change.
+  const GSewOutline* sew = m_piece.GetPatternSew();
+  const GMarkNestBuilder builder(m_piece, *m_piece.GetMakData(), group);
+  std::vector<std::unique_ptr<GOutline>> outlines, cutLines;
+  builder.Build(sew, outlines, cutLines);
+  const int count = group.GetSizeCount();
+  std::vector<Places> places;
+  for (int i = 0; i < count; ++i) {
+    places.push_back(builder.PointPlaces(i));
+    result.sizeRange.push_back(group.GetSizeName(i).str());
+  }
+  result.rangeBase = group.GetBaseIndex();
+  for (int i = 0; i < count; ++i) {
+    GExchangeSize size;
+    if (i == result.rangeBase) {
+      size = std::move(base);
+    } else {
+      const size_t k = static_cast<size_t>(i);
+      const GPolyline* cutLine = sew && k < cutLines.size() ? cutLines[k].get() : nullptr;
+      const bool built = k < outlines.size() && (!sew || cutLine) && Size(*outlines[k], cutLine, &places[k], size);
+      if (!built) {
+        skipped.push_back("piece \"" + result.name + "\", size \"" + group.GetSizeName(i).str() +
+                          "\": the size cannot be graded");
+        continue;
+      }
+    }
+    size.name = group.GetSizeName(i).str();
+    if (i == result.rangeBase) result.baseIndex = static_cast<int>(result.sizes.size());
+    result.sizes.push_back(std::move(size));
+  }
+  GradePoints(group, places, result);
 }
 
 }  // namespace
