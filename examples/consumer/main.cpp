@@ -1,13 +1,16 @@
 // Mirrors the sleeve of a pattern document about its centre line B-E with the library's
-// mirror tool, as a user would click it, and saves the result and a drawing of it:
+// mirror tool, as a user would click it, and saves the result and a drawing of it, then
+// exports the pieces as a cutting-room DXF file in memory:
 //   vexa-consumer IN.vxd OUT.vxd OUT.svg
 // The input is the sample document (examples/hem.vxd, for example); exit status 0 when the
-// mirrored piece was made and both files were written.
+// mirrored piece was made, both files were written and the export holds every piece.
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 
+#include "exchange/GDxfExport.h"
+#include "exchange/GExchangePiece.h"
 #include "framework/GToolRegistry.h"
 #include "host/dialogs/GBatchDialogs.h"
 #include "host/document/GDesignView.h"
@@ -105,7 +108,14 @@ int main(int argc, char** argv) {
   svg << GSvgRenderer::Render(scene);
   if (!svg.flush()) return Fail(std::string("cannot write ") + argv[3]);
 
-  std::cout << "mirrored the sleeve: " << piecesAfter << " pieces, saved " << argv[2] << "\n";
+  const GExchangeDocument pieces = GExchangePieces::Collect(document);
+  std::string dxf, error;
+  if (pieces.pieces.size() != piecesAfter || !GDxfExport::Write(pieces, GDxfLayout::Astm, GDxfHeader{"consumer", ""}, dxf, error)) {
+    return Fail("the DXF export failed: " + error);
+  }
+
+  std::cout << "mirrored the sleeve: " << piecesAfter << " pieces, saved " << argv[2] << ", DXF of " << dxf.size()
+            << " bytes\n";
   GApplicationState::Reset();
   return 0;
 }
