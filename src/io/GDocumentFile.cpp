@@ -14,7 +14,7 @@
 #include "io/GDocumentJsonReader.h"
 #include "io/GDocumentJsonWriter.h"
 #include "io/GJsonPrinter.h"
-#include "io/GJsonTreeBuilder.h"
+#include "io/GJsonTree.h"
 #include "io/GSafeFile.h"
 
 namespace {
@@ -38,7 +38,8 @@ GDocumentFileResult GDocumentFile::Parse(const std::string& text, GDocument& doc
   if (LooksLikeUtf16(text)) return GDocumentFileResult::Failure("document: UTF-16 text; a document must be UTF-8");
   try {
     GDocument loaded;
-    GDocumentJsonReader::Read(GJsonTreeBuilder::Parse(text), loaded);
+    const GJsonTree tree = GJsonTree::Parse(text);
+    GDocumentJsonReader::Read(tree.Root(), loaded);
     document.SwapContents(loaded);
     document.SetModifiedFlag(0);
     return {};

@@ -12,7 +12,7 @@
 #include "io/GJsonRoles.h"
 #include "io/GJsonVersion1Exchange.h"
 
-using Json = nlohmann::json;
+using Json = GJsonValue;
 
 void GDocumentJsonReader::Read(const Json& root, GDocument& document) {
   GDocumentJsonReader reader;
@@ -34,14 +34,14 @@ void GDocumentJsonReader::Document(const Json& root, GDocument& document) {
   // Format and version first: a newer file is told as such, not by the keys it may add.
   GJsonExpect::OnlyKeys(root, "", {"format", "version", "layers", "currentLayer", "currentPiece"});
   const Json& layers = GJsonExpect::Array(GJsonExpect::Field(root, "layers", ""), "layers");
-  if (layers.empty()) GJsonExpect::Fail("layers", "a document has at least one layer");
-  for (size_t i = 0; i < layers.size(); ++i) {
+  if (layers.Empty()) GJsonExpect::Fail("layers", "a document has at least one layer");
+  for (size_t i = 0; i < layers.Size(); ++i) {
     GLayer* layer = i == 0 ? document.GetTopLayer() : document.AddLayer();
     Layer(layers[i], *layer, GJsonExpect::Element("layers", i), 0);
   }
   m_assembly.Finish(document);
   const long currentLayer = GJsonExpect::Integer(GJsonExpect::Field(root, "currentLayer", ""), "currentLayer", 0,
-                                                 static_cast<long>(layers.size()) - 1);
+                                                 static_cast<long>(layers.Size()) - 1);
   document.SetCurrLayer(document.GetLayer(static_cast<int>(currentLayer)));
   const long currentPiece =
       GJsonExpect::Integer(GJsonExpect::Field(root, "currentPiece", ""), "currentPiece", 0, GDocumentFormat::kMaxId);
@@ -71,7 +71,7 @@ void GDocumentJsonReader::Layer(const Json& value, GLayer& layer, const std::str
   auto each = [&](const char* key, auto read) {
     const std::string listPlace = GJsonExpect::Member(place, key);
     const Json& list = GJsonExpect::Array(GJsonExpect::Field(value, key, place), listPlace);
-    for (size_t i = 0; i < list.size(); ++i) read(list[i], GJsonExpect::Element(listPlace, i));
+    for (size_t i = 0; i < list.Size(); ++i) read(list[i], GJsonExpect::Element(listPlace, i));
   };
   each("objects", [&](const Json& entry, const std::string& p) { Entry(entry, layer, p); });
   each("shared", [&](const Json& id, const std::string& p) {
@@ -83,9 +83,9 @@ void GDocumentJsonReader::Layer(const Json& value, GLayer& layer, const std::str
 
 void GDocumentJsonReader::Entry(const Json& value, GLayer& layer, const std::string& place) {
   GJsonExpect::Object(value, place);
-  const nlohmann::json& roleField = GJsonExpect::Field(value, "role", place);
+  const Json& roleField = GJsonExpect::Field(value, "role", place);
   GEntryRole role = GEntryRole::Object;
-  if (!roleField.is_string() || !GJsonRoles::FromName(roleField.get_ref<const std::string&>(), role)) {
+  if (!roleField.IsText() || !GJsonRoles::FromName(roleField.Text(), role)) {
     const std::string rolePlace = GJsonExpect::Member(place, "role");
     GJsonExpect::Fail(rolePlace, "unknown role \"" + GJsonExpect::Text(roleField, rolePlace) + "\"");
   }
@@ -108,7 +108,7 @@ void GDocumentJsonReader::Group(const Json& value, GLayer& layer, const std::str
   GPatternGroup* group = m_assembly.AddGroup(layer, CString(name));
   const std::string membersPlace = GJsonExpect::Member(place, "pieces");
   const Json& members = GJsonExpect::Array(GJsonExpect::Field(value, "pieces", place), membersPlace);
-  for (size_t i = 0; i < members.size(); ++i) {
+  for (size_t i = 0; i < members.Size(); ++i) {
     const std::string memberPlace = GJsonExpect::Element(membersPlace, i);
     m_assembly.AddGroupMember(*group, GJsonExpect::Integer(members[i], memberPlace, 1, GDocumentFormat::kMaxId),
                               memberPlace);
@@ -117,17 +117,17 @@ void GDocumentJsonReader::Group(const Json& value, GLayer& layer, const std::str
 
 std::unique_ptr<GObject> GDocumentJsonReader::Body(const Json& value, const std::string& place,
                                                    std::initializer_list<const char*> reserved) {
-  const nlohmann::json& classField = GJsonExpect::Field(value, "class", place);
-  if (!classField.is_string()) GJsonExpect::Text(classField, GJsonExpect::Member(place, "class"));  // refuses
-  const std::string& className = classField.get_ref<const std::string&>();
+  const Json& classField = GJsonExpect::Field(value, "class", place);
+  if (!classField.IsText()) GJsonExpect::Text(classField, GJsonExpect::Member(place, "class"));  // refuses
+  const std::string className(classField.Text());
   const GRuntimeClass* cls = GRuntimeClass::FromName(className.c_str());
   if (!cls || className != cls->m_lpszClassName || !cls->m_pfnCreateObject) {
     GJsonExpect::Fail(GJsonExpect::Member(place, "class"), "unknown class \"" + className + "\"");
   }
-  const nlohmann::json& idField = GJsonExpect::Field(value, "id", place);
-  const long id = idField.is_number_integer() && !idField.is_number_unsigned() && idField.get<long>() >= 1 &&
-                          idField.get<long>() <= GDocumentFormat::kMaxId
-                      ? idField.get<long>()
+  const Json& idField = GJsonExpect::Field(value, "id", place);
+  const long id = idField.GetKind() == Json::Kind::Integer && idField.Integer() >= 1 &&
+                          idField.Integer() <= GDocumentFormat::kMaxId
+                      ? idField.Integer()
                       : GJsonExpect::Integer(idField, GJsonExpect::Member(place, "id"), 1, GDocumentFormat::kMaxId);
   std::unique_ptr<GObject> object(cls->CreateObject());
   object->SetId(id);

@@ -6,10 +6,9 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "io/GDocumentAssembly.h"
 #include "io/GDocumentFormat.h"
+#include "io/GJsonValue.h"
 
 class GDocument;
 class GLayer;
@@ -19,17 +18,17 @@ class GDocumentJsonReader {
  public:
   // Raises GDocumentFileError naming the place of the first fault; `document` must be fresh
   // and is then only fit to be deleted.
-  static void Read(const nlohmann::json& root, GDocument& document);
+  static void Read(const GJsonValue& root, GDocument& document);
 
  private:
-  void Document(const nlohmann::json& root, GDocument& document);
-  void Layer(const nlohmann::json& value, GLayer& layer, const std::string& place, int depth);
-  void Entry(const nlohmann::json& value, GLayer& layer, const std::string& place);
-  void Piece(const nlohmann::json& value, GLayer& layer, const std::string& place, int depth);
-  void Group(const nlohmann::json& value, GLayer& layer, const std::string& place);
+  void Document(const GJsonValue& root, GDocument& document);
+  void Layer(const GJsonValue& value, GLayer& layer, const std::string& place, int depth);
+  void Entry(const GJsonValue& value, GLayer& layer, const std::string& place);
+  void Piece(const GJsonValue& value, GLayer& layer, const std::string& place, int depth);
+  void Group(const GJsonValue& value, GLayer& layer, const std::string& place);
   // Creates the object of the entry's class with its id and loads its fields; `reserved` are
   // the format's own keys of the entry.
-  std::unique_ptr<GObject> Body(const nlohmann::json& value, const std::string& place,
+  std::unique_ptr<GObject> Body(const GJsonValue& value, const std::string& place,
                                 std::initializer_list<const char*> reserved);
 
   GDocumentAssembly m_assembly;

@@ -4,18 +4,18 @@
 // record computes may be left out: the reader notes where, and the loader requires the record.
 // Every error names the field's place; places are spelled out only for an error.
 #pragma once
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "host/objects/GFieldExchange.h"
 #include "host/objects/GReferenceFixups.h"
+#include "io/GJsonValue.h"
 
 class GJsonFieldReader : public GFieldExchange {
  public:
-  GJsonFieldReader(const nlohmann::json& object, std::string place, GReferenceFixups& fixups);
+  GJsonFieldReader(const GJsonValue& object, const std::string& place, GReferenceFixups& fixups);
 
   bool IsLoading() const override { return true; }
   void Number(const char* key, double& value) override;
@@ -32,7 +32,7 @@ class GJsonFieldReader : public GFieldExchange {
   void ComputedNumber(const char* key, double& value, bool computed) override;
   void ComputedNumbers(const char* key, std::vector<double>& values, bool computed) override;
   bool KeepsDerived() const override { return false; }
-  bool Holds(const char* key) override { return m_object.contains(key); }
+  bool Holds(const char* key) override { return m_object.Find(key) != nullptr; }
 
   // Refuses a member that no field read and that is not among the `reserved` ones.
   void CheckAllRead(std::initializer_list<const char*> reserved) const;
@@ -40,17 +40,29 @@ class GJsonFieldReader : public GFieldExchange {
   const std::string& LeftOutComputed() const { return m_leftOutComputed; }
 
  private:
-  const nlohmann::json& Field(const char* key);
+  // The members read, by index: a bit each for the first 64, a list beyond.
+  class ReadMembers {
+   public:
+    void Mark(size_t index);
+    bool Marked(size_t index) const;
+
+   private:
+    std::uint64_t m_first = 0;
+    std::vector<bool> m_rest;
+  };
+
+  const GJsonValue& Field(const char* key);
   std::string Place(const char* key) const;
-  void ReadReference(const nlohmann::json& value, const std::string& place, GObject*& object);
+  void ReadReference(const GJsonValue& value, const std::string& place, GObject*& object);
   // Loads a nested object's fields and refuses what they leave unread.
-  void ReadPart(const nlohmann::json& value, const std::string& place, const Fields& fields);
+  void ReadPart(const GJsonValue& value, const std::string& place, const Fields& fields);
   // False, noting the place, when the computed field is left out.
   bool HasComputed(const char* key);
 
-  const nlohmann::json& m_object;
-  std::string m_place;
+  const GJsonValue& m_object;
+  const std::string& m_place;
   GReferenceFixups& m_fixups;
-  std::vector<std::string> m_read;  // keys may be built by the caller (version 1)
+  ReadMembers m_read;
+  size_t m_next = 0;  // the member after the last one read: the next field usually follows it
   std::string m_leftOutComputed;
 };

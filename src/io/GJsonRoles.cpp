@@ -18,7 +18,7 @@ const char* GJsonRoles::Name(GEntryRole role) {
   return "object";
 }
 
-bool GJsonRoles::FromName(const std::string& name, GEntryRole& role) {
+bool GJsonRoles::FromName(std::string_view name, GEntryRole& role) {
   for (const RoleName& r : kRoles) {
     if (name == r.name) {
       role = r.role;

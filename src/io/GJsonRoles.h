@@ -1,6 +1,6 @@
 // The names of the entry roles in the document file.
 #pragma once
-#include <string>
+#include <string_view>
 
 #include "host/document/GLayerEntries.h"
 
@@ -8,5 +8,5 @@ class GJsonRoles {
  public:
   static const char* Name(GEntryRole role);
   // False when the name is no role.
-  static bool FromName(const std::string& name, GEntryRole& role);
+  static bool FromName(std::string_view name, GEntryRole& role);
 };
