@@ -14,56 +14,58 @@ namespace {
 std::string IdText(long id) { return std::to_string(id); }
 }  // namespace
 
-void GDocumentAssembly::Register(GObject* object, const std::string& place) {
-  m_order.push_back(object);
-  m_places[object] = place;
+void GDocumentAssembly::Register(GObject* object, const GJsonValue& entry) { m_order.push_back({object, &entry}); }
+
+std::string GDocumentAssembly::PlaceOf(const GObject* object) const {
+  for (const Read& read : m_order) {
+    if (read.object == object) return GJsonExpect::PlaceOf(*read.entry);
+  }
+  return std::string();
 }
 
-const std::string& GDocumentAssembly::PlaceOf(const GObject* object) const { return m_places.at(object); }
-
 void GDocumentAssembly::AddEntry(GLayer& layer, GEntryRole role, std::unique_ptr<GObject> object,
-                                 const std::string& place) {
-  const std::string rolePlace = GJsonExpect::Member(place, "role");
+                                 const GJsonValue& entry) {
+  const GJsonValue& roleValue = GJsonExpect::Field(entry, "role");
   const bool record = object->Is<GSource>();
   GPattern* piece = dynamic_cast<GPattern*>(&layer);
-  if (object->Is<GPattern>()) GJsonExpect::Fail(GJsonExpect::Member(place, "class"), "a piece belongs under pieces");
+  if (object->Is<GPattern>()) GJsonExpect::Fail(GJsonExpect::PlaceOf(entry, "class"), "a piece belongs under pieces");
   switch (role) {
     case GEntryRole::Object:
     case GEntryRole::Record:
       if ((role == GEntryRole::Record) != record) {
-        GJsonExpect::Fail(rolePlace, record ? "a record has the role record" : "only records have the role record");
+        GJsonExpect::Fail(roleValue, record ? "a record has the role record" : "only records have the role record");
       }
-      if (!layer.AddObject(object.get())) GJsonExpect::Fail(place, "refused by its layer");
-      Register(object.release(), place);
+      if (!layer.AddObject(object.get())) GJsonExpect::Fail(entry, "refused by its layer");
+      Register(object.release(), entry);
       return;
     case GEntryRole::Annotation:
-      if (!piece) GJsonExpect::Fail(rolePlace, "only a piece holds annotations");
-      if (record) GJsonExpect::Fail(rolePlace, "the record of an annotation has the role annotationRecord");
+      if (!piece) GJsonExpect::Fail(roleValue, "only a piece holds annotations");
+      if (record) GJsonExpect::Fail(roleValue, "the record of an annotation has the role annotationRecord");
       m_annotations.emplace_back(piece, object.get());
-      Register(object.get(), place);
+      Register(object.get(), entry);
       m_pendingAnnotations.push_back(std::move(object));
       return;
     case GEntryRole::AnnotationRecord:
-      if (!piece) GJsonExpect::Fail(rolePlace, "only a piece holds annotations");
-      if (!record) GJsonExpect::Fail(rolePlace, "only records have the role annotationRecord");
+      if (!piece) GJsonExpect::Fail(roleValue, "only a piece holds annotations");
+      if (!record) GJsonExpect::Fail(roleValue, "only records have the role annotationRecord");
       piece->AdoptAnnotationRecord(static_cast<GSource*>(object.get()));
-      Register(object.release(), place);
+      Register(object.release(), entry);
       return;
   }
-  GJsonExpect::Fail(rolePlace, "unknown role");
+  GJsonExpect::Fail(roleValue, "unknown role");
 }
 
-GPattern* GDocumentAssembly::AddPiece(GLayer& layer, std::unique_ptr<GObject> object, const std::string& place) {
-  if (!object->Is<GPattern>()) GJsonExpect::Fail(GJsonExpect::Member(place, "class"), "not a piece");
+GPattern* GDocumentAssembly::AddPiece(GLayer& layer, std::unique_ptr<GObject> object, const GJsonValue& entry) {
+  if (!object->Is<GPattern>()) GJsonExpect::Fail(GJsonExpect::PlaceOf(entry, "class"), "not a piece");
   auto* piece = static_cast<GPattern*>(object.get());
-  if (!layer.AddPattern(piece)) GJsonExpect::Fail(place, "refused by its layer");
+  if (!layer.AddPattern(piece)) GJsonExpect::Fail(entry, "refused by its layer");
   object.release();
-  Register(piece, place);
+  Register(piece, entry);
   return piece;
 }
 
-void GDocumentAssembly::AddShared(GLayer& layer, long id, const std::string& place) {
-  m_shared.push_back({&layer, nullptr, id, place});
+void GDocumentAssembly::AddShared(GLayer& layer, long id, const GJsonValue& idValue) {
+  m_shared.push_back({&layer, nullptr, id, &idValue});
 }
 
 GPatternGroup* GDocumentAssembly::AddGroup(GLayer& layer, const CString& name) {
@@ -72,12 +74,12 @@ GPatternGroup* GDocumentAssembly::AddGroup(GLayer& layer, const CString& name) {
   return group;
 }
 
-void GDocumentAssembly::AddGroupMember(GPatternGroup& group, long id, const std::string& place) {
-  m_groupMembers.push_back({nullptr, &group, id, place});
+void GDocumentAssembly::AddGroupMember(GPatternGroup& group, long id, const GJsonValue& idValue) {
+  m_groupMembers.push_back({nullptr, &group, id, &idValue});
 }
 
-void GDocumentAssembly::RequireRecord(const GObject* object, const std::string& place) {
-  m_requiredRecords.emplace_back(object, place);
+void GDocumentAssembly::RequireRecord(const GObject* object, const GJsonValue& entry, std::string key) {
+  m_requiredRecords.push_back({object, &entry, std::move(key)});
 }
 
 GObject* GDocumentAssembly::Find(long id) const {
@@ -87,7 +89,8 @@ GObject* GDocumentAssembly::Find(long id) const {
 
 void GDocumentAssembly::Finish(GDocument& document) {
   IndexIds();
-  const std::string unresolved = m_fixups.Resolve(m_byId);
+  const std::string unresolved =
+      m_fixups.Resolve(m_byId, [](const GJsonValue* idValue) { return GJsonExpect::PlaceOf(*idValue); });
   if (!unresolved.empty()) throw GDocumentFileError(unresolved);
   CheckAnnotations(document);
   for (auto& o : m_pendingAnnotations) o.release();  // now owned by their pieces
@@ -107,11 +110,12 @@ void GDocumentAssembly::Finish(GDocument& document) {
 }
 
 void GDocumentAssembly::IndexIds() {
-  for (GObject* o : m_order) {
-    auto [it, fresh] = m_byId.emplace(o->GetId(), o);
+  m_byId.reserve(m_order.size());
+  for (const Read& read : m_order) {
+    auto [it, fresh] = m_byId.emplace(read.object->GetId(), read.object);
     if (!fresh) {
-      GJsonExpect::Fail(GJsonExpect::Member(PlaceOf(o), "id"),
-                        "id " + IdText(o->GetId()) + " is also used at " + PlaceOf(it->second));
+      GJsonExpect::Fail(GJsonExpect::PlaceOf(*read.entry, "id"),
+                        "id " + IdText(read.object->GetId()) + " is also used at " + PlaceOf(it->second));
     }
   }
 }
@@ -132,22 +136,22 @@ void GDocumentAssembly::CheckAnnotations(GDocument& document) {
 }
 
 void GDocumentAssembly::ValidateObjects() const {
-  for (const GObject* o : m_order) {
-    const CString fault = o->Validate();
-    if (!fault.IsEmpty()) throw GDocumentFileError(GJsonExpect::Member(PlaceOf(o), fault.str()));
-    if (!o->IsFinite()) GJsonExpect::Fail(PlaceOf(o), "holds a number that is not finite");
+  for (const Read& read : m_order) {
+    const CString fault = read.object->Validate();
+    if (!fault.IsEmpty()) throw GDocumentFileError(GJsonExpect::Member(GJsonExpect::PlaceOf(*read.entry), fault.str()));
+    if (!read.object->IsFinite()) GJsonExpect::Fail(*read.entry, "holds a number that is not finite");
   }
 }
 
 // An object is computed by one record at most.
 void GDocumentAssembly::CheckResults() const {
   std::unordered_map<const GObject*, const GSource*> computedBy;
-  for (const GObject* o : m_order) {
-    if (!o->Is<GSource>()) continue;
-    const auto* record = static_cast<const GSource*>(o);
+  for (const Read& read : m_order) {
+    if (!read.object->Is<GSource>()) continue;
+    const auto* record = static_cast<const GSource*>(read.object);
     auto [it, fresh] = computedBy.emplace(record->GetObject(), record);
     if (!fresh) {
-      GJsonExpect::Fail(GJsonExpect::Member(PlaceOf(record), "result"),
+      GJsonExpect::Fail(GJsonExpect::PlaceOf(*read.entry, "result"),
                         "object " + IdText(record->GetObject()->GetId()) + " is already the result of " +
                             PlaceOf(it->second));
     }
@@ -157,33 +161,35 @@ void GDocumentAssembly::CheckResults() const {
 void GDocumentAssembly::AttachShared() {
   for (const Pending& s : m_shared) {
     GObject* o = Find(s.id);
-    if (!o) GJsonExpect::Fail(s.place, "no object with id " + IdText(s.id));
-    if (!o->GetOwnerLayer()) GJsonExpect::Fail(s.place, "object " + IdText(s.id) + " is not owned by a layer");
-    if (s.layer->HasObject(o)) GJsonExpect::Fail(s.place, "object " + IdText(s.id) + " is already in this layer");
+    if (!o) GJsonExpect::Fail(*s.idValue, "no object with id " + IdText(s.id));
+    if (!o->GetOwnerLayer()) GJsonExpect::Fail(*s.idValue, "object " + IdText(s.id) + " is not owned by a layer");
+    if (s.layer->HasObject(o)) GJsonExpect::Fail(*s.idValue, "object " + IdText(s.id) + " is already in this layer");
     if (o->Is<GPattern>()) {
       // A shared piece takes the layer as its parent: never one of its own layers.
       const GLayer* pieceLayer = static_cast<GPattern*>(o);
       for (const GLayer* l = s.layer; l; l = l->GetParentLayer()) {
-        if (l == pieceLayer) GJsonExpect::Fail(s.place, "a piece cannot be shared into its own layers");
+        if (l == pieceLayer) GJsonExpect::Fail(*s.idValue, "a piece cannot be shared into its own layers");
       }
     }
-    if (!s.layer->AddObject(o)) GJsonExpect::Fail(s.place, "object " + IdText(s.id) + " refused by the layer");
+    if (!s.layer->AddObject(o)) GJsonExpect::Fail(*s.idValue, "object " + IdText(s.id) + " refused by the layer");
   }
 }
 
 void GDocumentAssembly::FillGroups() {
   for (const Pending& m : m_groupMembers) {
     GObject* o = Find(m.id);
-    if (!o || !o->Is<GPattern>()) GJsonExpect::Fail(m.place, "no piece with id " + IdText(m.id));
+    if (!o || !o->Is<GPattern>()) GJsonExpect::Fail(*m.idValue, "no piece with id " + IdText(m.id));
     auto* piece = static_cast<GPattern*>(o);
-    if (m.group->FindPattern(piece)) GJsonExpect::Fail(m.place, "piece " + IdText(m.id) + " is listed twice");
+    if (m.group->FindPattern(piece)) GJsonExpect::Fail(*m.idValue, "piece " + IdText(m.id) + " is listed twice");
     m.group->AddPattern(piece);
   }
 }
 
 void GDocumentAssembly::CheckRequiredRecords() const {
-  for (const auto& [object, place] : m_requiredRecords) {
-    if (!object->GetSource()) GJsonExpect::Fail(place, "missing (the object is not the result of a record)");
+  for (const RequiredRecord& r : m_requiredRecords) {
+    if (!r.object->GetSource()) {
+      GJsonExpect::Fail(GJsonExpect::PlaceOf(*r.entry, r.key.c_str()), "missing (the object is not the result of a record)");
+    }
   }
 }
 
@@ -192,8 +198,10 @@ void GDocumentAssembly::CheckCycles(GDocument& document) const {
   const std::vector<GSource*>& cyclic = document.GetEngine().GetCyclicRecords();
   if (cyclic.empty()) return;
   const std::unordered_set<const GObject*> onCycle(cyclic.begin(), cyclic.end());
-  for (const GObject* o : m_order) {
-    if (onCycle.count(o)) GJsonExpect::Fail(PlaceOf(o), "the record depends on its own result through a cycle of records");
+  for (const Read& read : m_order) {
+    if (onCycle.count(read.object)) {
+      GJsonExpect::Fail(*read.entry, "the record depends on its own result through a cycle of records");
+    }
   }
 }
 
@@ -206,7 +214,7 @@ void GDocumentAssembly::Evaluate(GDocument& document) const {
     GPattern* piece = dynamic_cast<GPattern*>(layer);
     if (piece && piece->GetPatternMark()) piece->CreateMark();
   }
-  for (const GObject* o : m_order) {
-    if (!o->IsFinite()) GJsonExpect::Fail(PlaceOf(o), "its evaluation gives a number that is not finite");
+  for (const Read& read : m_order) {
+    if (!read.object->IsFinite()) GJsonExpect::Fail(*read.entry, "its evaluation gives a number that is not finite");
   }
 }

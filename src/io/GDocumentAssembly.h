@@ -1,5 +1,5 @@
-// Puts a document together from the objects a file reader creates, each with the place it was
-// read at: it files them into their layers, resolves references once every object exists,
+// Puts a document together from the objects a file reader creates, each with the JSON value it
+// was read from, which names its place in a message: it files them into their layers, resolves references once every object exists,
 // checks the whole (ids, references, annotations, kinds of parents, shared members, groups,
 // cycles) before anything uses it, and evaluates every record and regenerates every nest. A fault raises
 // GDocumentFileError naming the place; the half-built document is then only fit to be deleted.
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "host/document/GLayerEntries.h"
-#include "host/objects/GReferenceFixups.h"
+#include "io/GJsonFieldReader.h"
 #include "platform/CString.h"
 
 class GDocument;
@@ -25,17 +25,17 @@ class GDocumentAssembly {
   GDocumentAssembly(const GDocumentAssembly&) = delete;
   GDocumentAssembly& operator=(const GDocumentAssembly&) = delete;
 
-  GReferenceFixups& GetFixups() { return m_fixups; }
+  GJsonReferenceFixups& GetFixups() { return m_fixups; }
 
-  void AddEntry(GLayer& layer, GEntryRole role, std::unique_ptr<GObject> object, const std::string& place);
-  GPattern* AddPiece(GLayer& layer, std::unique_ptr<GObject> object, const std::string& place);
+  void AddEntry(GLayer& layer, GEntryRole role, std::unique_ptr<GObject> object, const GJsonValue& entry);
+  GPattern* AddPiece(GLayer& layer, std::unique_ptr<GObject> object, const GJsonValue& entry);
   // A member the layer lists but another layer owns, by id.
-  void AddShared(GLayer& layer, long id, const std::string& place);
+  void AddShared(GLayer& layer, long id, const GJsonValue& idValue);
   GPatternGroup* AddGroup(GLayer& layer, const CString& name);
-  void AddGroupMember(GPatternGroup& group, long id, const std::string& place);
-  // The object's file left out numbers that only a record computes (at `place`): the object
-  // must be the result of a record.
-  void RequireRecord(const GObject* object, const std::string& place);
+  void AddGroupMember(GPatternGroup& group, long id, const GJsonValue& idValue);
+  // The object's entry left out numbers that only a record computes (its member `key`): the
+  // object must be the result of a record.
+  void RequireRecord(const GObject* object, const GJsonValue& entry, std::string key);
 
   void Finish(GDocument& document);
   // After Finish: the object with the id, or null.
@@ -46,11 +46,21 @@ class GDocumentAssembly {
     GLayer* layer;  // or the group's
     GPatternGroup* group;
     long id;
-    std::string place;
+    const GJsonValue* idValue;
+  };
+  struct Read {
+    GObject* object;
+    const GJsonValue* entry;
+  };
+  struct RequiredRecord {
+    const GObject* object;
+    const GJsonValue* entry;
+    std::string key;
   };
 
-  void Register(GObject* object, const std::string& place);
-  const std::string& PlaceOf(const GObject* object) const;
+  void Register(GObject* object, const GJsonValue& entry);
+  // Only for a message: a search.
+  std::string PlaceOf(const GObject* object) const;
   void IndexIds();
   void CheckAnnotations(GDocument& document);
   void ValidateObjects() const;
@@ -61,13 +71,12 @@ class GDocumentAssembly {
   void CheckCycles(GDocument& document) const;
   void Evaluate(GDocument& document) const;
 
-  GReferenceFixups m_fixups;
-  std::vector<GObject*> m_order;  // as read
-  std::unordered_map<const GObject*, std::string> m_places;
+  GJsonReferenceFixups m_fixups;
+  std::vector<Read> m_order;  // as read
   std::unordered_map<long, GObject*> m_byId;
   std::vector<std::pair<GPattern*, GObject*>> m_annotations;
   std::vector<std::unique_ptr<GObject>> m_pendingAnnotations;  // owned by their pieces after Finish
   std::vector<Pending> m_shared;
   std::vector<Pending> m_groupMembers;
-  std::vector<std::pair<const GObject*, std::string>> m_requiredRecords;
+  std::vector<RequiredRecord> m_requiredRecords;
 };

@@ -22,14 +22,13 @@ class GDocumentJsonReader {
 
  private:
   void Document(const GJsonValue& root, GDocument& document);
-  void Layer(const GJsonValue& value, GLayer& layer, const std::string& place, int depth);
-  void Entry(const GJsonValue& value, GLayer& layer, const std::string& place);
-  void Piece(const GJsonValue& value, GLayer& layer, const std::string& place, int depth);
-  void Group(const GJsonValue& value, GLayer& layer, const std::string& place);
+  void Layer(const GJsonValue& value, GLayer& layer, int depth);
+  void Entry(const GJsonValue& value, GLayer& layer);
+  void Piece(const GJsonValue& value, GLayer& layer, int depth);
+  void Group(const GJsonValue& value, GLayer& layer);
   // Creates the object of the entry's class with its id and loads its fields; `reserved` are
   // the format's own keys of the entry.
-  std::unique_ptr<GObject> Body(const GJsonValue& value, const std::string& place,
-                                std::initializer_list<const char*> reserved);
+  std::unique_ptr<GObject> Body(const GJsonValue& value, std::initializer_list<const char*> reserved);
 
   GDocumentAssembly m_assembly;
   long m_version = GDocumentFormat::kVersion;

@@ -13,9 +13,12 @@
 #include "host/objects/GReferenceFixups.h"
 #include "io/GJsonValue.h"
 
+// References by the id's value in the tree, which names their place.
+using GJsonReferenceFixups = GReferenceFixupsAt<const GJsonValue*>;
+
 class GJsonFieldReader : public GFieldExchange {
  public:
-  GJsonFieldReader(const GJsonValue& object, const std::string& place, GReferenceFixups& fixups);
+  GJsonFieldReader(const GJsonValue& object, GJsonReferenceFixups& fixups);
 
   bool IsLoading() const override { return true; }
   void Number(const char* key, double& value) override;
@@ -36,7 +39,7 @@ class GJsonFieldReader : public GFieldExchange {
 
   // Refuses a member that no field read and that is not among the `reserved` ones.
   void CheckAllRead(std::initializer_list<const char*> reserved) const;
-  // The place of the first computed numbers left out, or empty.
+  // The key of the first computed numbers left out, or empty.
   const std::string& LeftOutComputed() const { return m_leftOutComputed; }
 
  private:
@@ -52,16 +55,14 @@ class GJsonFieldReader : public GFieldExchange {
   };
 
   const GJsonValue& Field(const char* key);
-  std::string Place(const char* key) const;
-  void ReadReference(const GJsonValue& value, const std::string& place, GObject*& object);
+  void ReadReference(const GJsonValue& value, GObject*& object);
   // Loads a nested object's fields and refuses what they leave unread.
-  void ReadPart(const GJsonValue& value, const std::string& place, const Fields& fields);
+  void ReadPart(const GJsonValue& value, const Fields& fields);
   // False, noting the place, when the computed field is left out.
   bool HasComputed(const char* key);
 
   const GJsonValue& m_object;
-  const std::string& m_place;
-  GReferenceFixups& m_fixups;
+  GJsonReferenceFixups& m_fixups;
   ReadMembers m_read;
   size_t m_next = 0;  // the member after the last one read: the next field usually follows it
   std::string m_leftOutComputed;
