@@ -4,6 +4,7 @@
 
 #include "host/document/GDocument.h"
 #include "host/document/GLayer.h"
+#include "host/document/GNetDataArray.h"
 #include "host/document/GPattern.h"
 #include "host/document/GPatternGroup.h"
 #include "host/objects/GSource.h"
@@ -207,12 +208,13 @@ void GDocumentAssembly::CheckCycles(GDocument& document) const {
 
 // Every record computes its result again, so that a file edited by hand or written by another
 // program opens as the records define it (a consistent file evaluates to what it holds), and
-// every graded piece its nest, which the file does not hold.
+// every graded piece its nest and every piece its grading nets, which the file does not hold.
 void GDocumentAssembly::Evaluate(GDocument& document) const {
   document.AutoCreateAll();
   for (GLayer* layer : document.GetAllLayers()) {
     GPattern* piece = dynamic_cast<GPattern*>(layer);
     if (piece && piece->GetPatternMark()) piece->CreateMark();
+    if (piece) piece->GetNetData()->Create(piece);
   }
   for (const Read& read : m_order) {
     if (!read.object->IsFinite()) GJsonExpect::Fail(*read.entry, "its evaluation gives a number that is not finite");

@@ -1,6 +1,8 @@
 // Sampled polylines as values: the x and y arrays of a contour or path, and what the host
 // measures on them.
 #pragma once
+#include <utility>
+#include <vector>
 
 namespace GPolylineSampling {
 
@@ -9,5 +11,11 @@ double SignedArea(const double* xs, const double* ys, int n);
 // Sign of the signed area: +1 counter-clockwise, -1 clockwise, 0 for fewer than three samples
 // or no area.
 int Direction(const double* xs, const double* ys, int n);
+// The stretches of the line o + s u (u of unit length) inside the closed polygon, by the
+// even-odd rule, as pairs (s_in, s_out) in increasing order. A vertex on the line counts on
+// the side of the line it is given to (above it: cross(u, v - o) > 0), so that each crossing
+// counts once.
+std::vector<std::pair<double, double>> LineInside(const double* xs, const double* ys, int n, double ox, double oy,
+                                                  double ux, double uy);
 
 }  // namespace GPolylineSampling

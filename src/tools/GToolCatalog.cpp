@@ -24,6 +24,7 @@
 #include "tools/grading/GToolLineMark.h"
 #include "tools/grading/GToolPointLenMark.h"
 #include "tools/grading/GToolPointMark.h"
+#include "tools/grading/GToolNetPattern.h"
 #include "tools/grading/GToolPointScaleMark.h"
 #include "tools/grading/GToolShrinkPattern.h"
 #include "tools/grading/GToolShrinkPoint.h"
@@ -69,6 +70,9 @@ void GToolCatalog::RegisterAll() {
       "grading");
   GToolRegistry::Register<GToolShrinkPoint>(
       "base-point", "the grading base point of a piece, which stays in place in every size", "grading");
+  GToolRegistry::Register<GToolNetPattern>(
+      "grading-net", "grading nets over a piece: lines at a spacing along and across a line through two points",
+      "grading");
   GToolRegistry::Register<GToolMutiSpreadPattern>(
       "multi-spread", "slash and spread a piece along cut lines, opening each by lengths", "spread");
   GToolRegistry::Register<GToolMutiMidSpreadPattern>(

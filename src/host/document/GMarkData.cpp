@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "host/document/GLayer.h"
+#include "host/document/GNearestRecord.h"
 #include "host/objects/GClipBoard.h"
 #include "host/objects/GDC.h"
 #include "host/objects/GFieldExchange.h"
@@ -86,18 +87,7 @@ int GMarkData::FindMarkFrame(const GPoint* point) const {
 }
 
 int GMarkData::FindMarkFrame(GDC* gdc, GLayer* layer, double x, double y) const {
-  if (!gdc || !layer) return -1;
-  layer->GToL(gdc, x, y);
-  int best = -1;
-  double bestDistance = gdc->HitTolerance();
-  for (int i = 0; i < GetMarkFrameCount(); ++i) {
-    const double d = m_frames[static_cast<size_t>(i)]->HitDistance(x, y);
-    if (d <= bestDistance && (best < 0 || d < bestDistance)) {
-      best = i;
-      bestDistance = d;
-    }
-  }
-  return best;
+  return FindNearestRecord(m_frames, gdc, layer, x, y);
 }
 
 MarkLineSut* GMarkData::GetAtMarkLine(int i) const {
@@ -115,18 +105,7 @@ BOOL GMarkData::DeleteMarkLine(MarkLineSut* record) {
 }
 
 int GMarkData::FindMarkLine(GDC* gdc, GLayer* layer, double x, double y) const {
-  if (!gdc || !layer) return -1;
-  layer->GToL(gdc, x, y);
-  int best = -1;
-  double bestDistance = gdc->HitTolerance();
-  for (int i = 0; i < GetMarkLineCount(); ++i) {
-    const double d = m_lines[static_cast<size_t>(i)]->HitDistance(x, y);
-    if (d <= bestDistance && (best < 0 || d < bestDistance)) {
-      best = i;
-      bestDistance = d;
-    }
-  }
-  return best;
+  return FindNearestRecord(m_lines, gdc, layer, x, y);
 }
 
 int GMarkData::IndexOfLine(const MarkLineSut* record) const {

@@ -158,6 +158,11 @@ GShrinkData* GPattern::FindShrinkData(GDC* gdc, double x, double y) const {
   GShrinkDataArray* records = GetShrinkData();
   return records->GetAtShrinkData(records->FindShrinkData(gdc, this, x, y));
 }
+GNetDataArray* GPattern::GetNetData() const { return &m_grading->GetNets(); }
+GNetData* GPattern::FindNetData(GDC* gdc, double x, double y) const {
+  GNetDataArray* nets = GetNetData();
+  return nets->GetAtNetData(nets->FindNetData(gdc, this, x, y));
+}
 MarkModeEnum GPattern::GetMarkMode() { return static_cast<MarkModeEnum>(GetSysSetting()->MarkMode); }
 void GPattern::SetMarkMode(MarkModeEnum mode) { GetSysSetting()->MarkMode = mode; }
 
@@ -198,6 +203,12 @@ void GPattern::Draw(GDC* gdc) {
   gdc->Attach(GetCoordinate());
   GOutline::Draw(gdc);
   m_siLiu.Draw(gdc, *this);
+  if (m_grading->GetNets().GetNetDataCount() > 0) {
+    CPen netPen(PS_SOLID, 1, kNetColor);
+    CPen* old = gdc->SelectObject(&netPen);
+    m_grading->GetNets().Draw(gdc);
+    gdc->SelectObject(old);
+  }
   for (GObject* o : GetObjects()) {
     if (o->GetVisible()) o->Draw(gdc);
   }

@@ -15,6 +15,8 @@ class GMarkData;
 class GMarkGroup;
 class GMarkNest;
 class GPatternGrading;
+class GNetData;
+class GNetDataArray;
 class GShrinkData;
 class GShrinkDataArray;
 class GOutlineSource;
@@ -25,6 +27,9 @@ class GSource;
 class GPattern : public GOutline, public GLayer {
   VEXA_DECLARE_CLASS(GPattern)
  public:
+  // The pen colour of the grading nets drawn with the piece (light grey).
+  static constexpr COLORREF kNetColor = 0xC0C0C0;
+
   GPattern();
   explicit GPattern(GLayer* layer);
   // A new piece of `layer` made after `model`: same frame and visibility; the caller sets
@@ -86,6 +91,10 @@ class GPattern : public GOutline, public GLayer {
   // drawn under the global point, or null.
   GShrinkDataArray* GetShrinkData() const;
   GShrinkData* FindShrinkData(GDC* gdc, double x, double y) const;
+  // The grading nets, drawn with the piece; FindNetData gives the net drawn under the global
+  // point, or null.
+  GNetDataArray* GetNetData() const;
+  GNetData* FindNetData(GDC* gdc, double x, double y) const;
   static MarkModeEnum GetMarkMode();
   static void SetMarkMode(MarkModeEnum mode);
   // The seam structure (a GSewOutline of the piece's own layer, docs/seam-allowance.md), null

@@ -27,6 +27,7 @@ void GPatternGrading::Regenerate(GPattern& piece) {
 void GPatternGrading::ForgetDeleted(const std::unordered_set<const GObject*>& gone) {
   m_data.ForgetDeleted(gone);
   if (m_group) m_group->ForgetDeleted(gone);
+  m_nets.ForgetDeleted(gone);
 }
 
 void GPatternGrading::Serialize(GFieldExchange& fx) {
@@ -35,6 +36,7 @@ void GPatternGrading::Serialize(GFieldExchange& fx) {
   fx.Presence("group", hasGroup);
   if (fx.IsLoading()) m_group.reset(hasGroup ? new GMarkGroup() : nullptr);
   if (m_group) fx.Part("group", [this](GFieldExchange& group) { m_group->Serialize(group); });
+  m_nets.Serialize(fx);
   // The document file regenerates the nest on load (GPattern::CreateMark).
   if (fx.KeepsDerived()) fx.Part("nest", [this](GFieldExchange& nest) { m_nest.Serialize(nest); });
 }
@@ -46,6 +48,8 @@ CString GPatternGrading::Validate(const GLayer& piece) const {
     fault = m_group->Validate(piece);
     if (!fault.IsEmpty()) return CString("group.") + fault;
   }
+  fault = m_nets.Validate(piece);
+  if (!fault.IsEmpty()) return fault;
   fault = m_nest.Validate();
   return fault.IsEmpty() ? fault : CString("nest.") + fault;
 }

@@ -8,6 +8,7 @@
 #include "host/document/GMarkData.h"
 #include "host/document/GMarkGroup.h"
 #include "host/document/GMarkNest.h"
+#include "host/document/GNetDataArray.h"
 
 class GDC;
 class GFieldExchange;
@@ -23,6 +24,7 @@ class GPatternGrading {
   // The group, made with the default size range when there is none.
   GMarkGroup* CreateGroup();
   const GMarkNest& GetNest() const { return m_nest; }
+  GNetDataArray& GetNets() { return m_nets; }
 
   // Rebuilds the nest of `piece` from the rules (formula increments evaluated against the
   // piece's values first); without a group there is no nest.
@@ -37,4 +39,5 @@ class GPatternGrading {
   GMarkData m_data;
   std::unique_ptr<GMarkGroup> m_group;
   GMarkNest m_nest;
+  GNetDataArray m_nets;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/document/GLayer.h"
+#include "host/document/GNearestRecord.h"
 #include "host/objects/GDC.h"
 #include "host/objects/GFieldExchange.h"
 #include "host/objects/GPoint.h"
@@ -32,18 +33,7 @@ void GShrinkDataArray::RemoveAtShrinkData(int i) {
 }
 
 int GShrinkDataArray::FindShrinkData(GDC* gdc, const GLayer* layer, double x, double y) const {
-  if (!gdc || !layer) return -1;
-  layer->GToL(gdc, x, y);
-  int best = -1;
-  double bestDistance = gdc->HitTolerance();
-  for (int i = 0; i < GetShrinkDataCount(); ++i) {
-    const double d = m_records[static_cast<size_t>(i)]->HitDistance(x, y);
-    if (d <= bestDistance && (best < 0 || d < bestDistance)) {
-      best = i;
-      bestDistance = d;
-    }
-  }
-  return best;
+  return FindNearestRecord(m_records, gdc, layer, x, y);
 }
 
 void GShrinkDataArray::Draw(GDC* gdc) const {
