@@ -25,18 +25,24 @@ constexpr double kRuleTextHeight = 2.0;
 constexpr const char* kTextStyle = "STANDARD";
 
 constexpr GAamaLayer kWrittenLayers[] = {
-    GAamaLayer::Boundary,      GAamaLayer::TurnPoints, GAamaLayer::CurvePoints, GAamaLayer::Notches,
-    GAamaLayer::GrainLine,     GAamaLayer::InternalLines, GAamaLayer::DrillHoles, GAamaLayer::SewLines,
+    GAamaLayer::Boundary,  GAamaLayer::TurnPoints,    GAamaLayer::CurvePoints, GAamaLayer::Notches,
+    GAamaLayer::GrainLine, GAamaLayer::InternalLines, GAamaLayer::DrillHoles,  GAamaLayer::SewLines,
 };
 
 std::string Layer(GAamaLayer layer) { return AamaLayerName(layer); }
 
 DL_Attributes On(GAamaLayer layer) { return DL_Attributes(Layer(layer), 256, -1, "BYLAYER", 1.0); }
 
+// Longest block name word, bytes: with a size word and a count it stays within the 255 a
+// DXF name may have.
+constexpr size_t kMaxBlockWord = 100;
+
 // A block name from a text: letters, digits, '-' and '_' kept, anything else '_'.
 std::string BlockWord(const std::string& text) {
   std::string word;
-  for (unsigned char c : text) word += (std::isalnum(c) || c == '-' || c == '_') && c < 0x80 ? char(c) : '_';
+  for (unsigned char c : text.substr(0, kMaxBlockWord)) {
+    word += (std::isalnum(c) || c == '-' || c == '_') && c < 0x80 ? char(c) : '_';
+  }
   return word.empty() ? std::string("_") : word;
 }
 
@@ -114,15 +120,16 @@ class GDxfPieceWriter {
   }
 
   void Insert(const std::string& name, const GExchangePiece& piece) {
-    m_dxf.writeInsert(m_out, DL_InsertData(name, piece.origin.x, piece.origin.y, 0.0, 1.0, 1.0, 1.0, piece.angle, 1, 1, 0.0, 0.0),
-                      On(GAamaLayer::Boundary));
+    m_dxf.writeInsert(
+        m_out, DL_InsertData(name, piece.origin.x, piece.origin.y, 0.0, 1.0, 1.0, 1.0, piece.angle, 1, 1, 0.0, 0.0),
+        On(GAamaLayer::Boundary));
   }
 
   void Text(GVec2 at, double height, const std::string& text) {
-    m_dxf.writeText(m_out,
-                    DL_TextData(at.x, at.y, 0.0, at.x, at.y, 0.0, height, 1.0, 0, 0, 0, GDxfExport::DxfText(text),
-                                kTextStyle, 0.0),
-                    On(GAamaLayer::Boundary));
+    m_dxf.writeText(
+        m_out,
+        DL_TextData(at.x, at.y, 0.0, at.x, at.y, 0.0, height, 1.0, 0, 0, 0, GDxfExport::DxfText(text), kTextStyle, 0.0),
+        On(GAamaLayer::Boundary));
   }
 
  private:
@@ -184,7 +191,8 @@ std::vector<GBlock> Blocks(const GExchangeDocument& document, GDxfLayout layout)
       blocks.push_back({unique(stem), &piece, &base});
       continue;
     }
-    for (const GExchangeSize& size : piece.sizes) blocks.push_back({unique(stem + "_" + BlockWord(size.name)), &piece, &size});
+    for (const GExchangeSize& size : piece.sizes)
+      blocks.push_back({unique(stem + "_" + BlockWord(size.name)), &piece, &size});
   }
   return blocks;
 }
@@ -241,23 +249,21 @@ std::string GDxfExport::DxfText(const std::string& utf8) {
   std::string text;
   for (size_t i = 0; i < utf8.size();) {
     const long code = NextCodePoint(utf8, i);
-    if (code < 0 || code > 0xFFFF) {
-      text += '?';
-    } else if (code < 0x20 || code == 0x7F) {
-      text += ' ';
-    } else if (code < 0x80) {
-      text += static_cast<char>(code);
-    } else {
-      char escape[16];
-      std::snprintf(escape, sizeof escape, "\\U+%04lX", code);
-      text += escape;
+    char character[16] = "?";
+    if (code >= 0x80 && code <= 0xFFFF) {
+      std::snprintf(character, sizeof character, "\\U+%04lX", code);
+    } else if (code >= 0 && code < 0x80) {
+      character[0] = code < 0x20 || code == 0x7F ? ' ' : static_cast<char>(code);
+      character[1] = '\0';
     }
+    if (text.size() + std::strlen(character) > kMaxTextBytes) break;
+    text += character;
   }
   return text;
 }
 
-bool GDxfExport::Write(const GExchangeDocument& document, GDxfLayout layout, const GDxfHeader& header,
-                       std::string& dxf, std::string& error) {
+bool GDxfExport::Write(const GExchangeDocument& document, GDxfLayout layout, const GDxfHeader& header, std::string& dxf,
+                       std::string& error) {
   const GScratchFile scratch;
   if (scratch.Path().empty()) {
     error = scratch.Error();

@@ -5,6 +5,7 @@
 //   GAamaRuleFile, numbers them first);
 // - ASTM: one BLOCK per size of a graded piece, all sizes in the one file.
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "exchange/GExchangePiece.h"
@@ -25,9 +26,12 @@ class GDxfExport {
   static constexpr const char* kSignature = "999\nvexa cutting-room DXF\n";
 
   // The DXF file's bytes; false with the reason when the writer's scratch file fails.
-  static bool Write(const GExchangeDocument& document, GDxfLayout layout, const GDxfHeader& header,
-                    std::string& dxf, std::string& error);
+  static bool Write(const GExchangeDocument& document, GDxfLayout layout, const GDxfHeader& header, std::string& dxf,
+                    std::string& error);
+  // Longest text value written, bytes (DXF readers take 255).
+  static constexpr size_t kMaxTextBytes = 250;
+
   // A text for a DXF value: control characters become spaces, characters beyond ASCII
-  // \U+XXXX escapes (the form R12 files carry them in).
+  // \U+XXXX escapes (the form DXF files carry them in), cut after kMaxTextBytes.
   static std::string DxfText(const std::string& utf8);
 };

@@ -62,6 +62,18 @@ bool AllFinite(const std::vector<GVec2>& points) {
   return true;
 }
 
+// True when every mark of the size has finite coordinates.
+bool MarksFinite(const GExchangeSize& size) {
+  std::vector<GVec2> marks = size.turnPoints;
+  marks.insert(marks.end(), size.curvePoints.begin(), size.curvePoints.end());
+  marks.insert(marks.end(), size.drillHoles.begin(), size.drillHoles.end());
+  for (const GExchangeNotch& notch : size.notches) marks.push_back(notch.at);
+  for (const auto& line : size.internalLines) marks.insert(marks.end(), line.begin(), line.end());
+  marks.push_back(size.grainStart);
+  marks.push_back(size.grainEnd);
+  return AllFinite(marks);
+}
+
 // The nearest place ahead of `from` along `direction` where the ray meets the closed boundary.
 std::optional<GVec2> RayHit(GVec2 from, GVec2 direction, const std::vector<GVec2>& boundary) {
   std::optional<GVec2> best;
@@ -154,7 +166,7 @@ bool GPieceCollector::Size(const GPolyline& outline, const GPolyline* cutLine, c
   }
   if (size.boundary.size() < 3 || !AllFinite(size.boundary) || !AllFinite(size.sewLine)) return false;
   Marks(size.boundary, places, size);
-  return true;
+  return MarksFinite(size);
 }
 
 void GPieceCollector::Marks(const std::vector<GVec2>& boundary, const Places* places, GExchangeSize& size) const {
@@ -197,7 +209,8 @@ void GPieceCollector::GradePoints(const GMarkGroup& group, const std::vector<Pla
     GExchangeGradePoint grade;
     grade.at = Mm(point->x, point->y);
     for (int i = 0; i < group.GetSizeCount(); ++i) grade.shifts.push_back(PlaceOf(*point, &places[i]) - grade.at);
-    result.gradePoints.push_back(std::move(grade));
+    // A size graded beyond the range of a number has no rule to give.
+    if (AllFinite(grade.shifts)) result.gradePoints.push_back(std::move(grade));
   }
 }
 
@@ -208,8 +221,10 @@ bool GPieceCollector::Collect(GExchangePiece& result, std::vector<std::string>& 
   result.origin = Mm(frame.x, frame.y);
   result.angle = frame.angle;
   GExchangeSize base;
-  if (!Size(m_piece, m_piece.GetPatternSew(), nullptr, base)) {
-    skipped.push_back("piece \"" + result.name + "\": no closed boundary of three points or more");
+  if (!AllFinite({result.origin}) || !std::isfinite(result.angle) ||
+      !Size(m_piece, m_piece.GetPatternSew(), nullptr, base)) {
+    skipped.push_back("piece \"" + result.name +
+                      "\": no closed boundary of three points or more with every coordinate finite in mm");
     return false;
   }
   const GMarkGroup* group = m_piece.GetPatternMark();

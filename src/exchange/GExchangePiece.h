@@ -24,14 +24,14 @@ struct GExchangeGradePoint {
 };
 
 struct GExchangeSize {
-  std::string name;                 // the size's name; empty for an ungraded piece
-  std::vector<GVec2> boundary;      // closed (the last point is not repeated)
-  std::vector<GVec2> sewLine;       // closed; empty without a seam structure
-  std::vector<GVec2> turnPoints;    // outline corners
-  std::vector<GVec2> curvePoints;   // key points inside the outline's curves
+  std::string name;                // the size's name; empty for an ungraded piece
+  std::vector<GVec2> boundary;     // closed (the last point is not repeated)
+  std::vector<GVec2> sewLine;      // closed; empty without a seam structure
+  std::vector<GVec2> turnPoints;   // outline corners
+  std::vector<GVec2> curvePoints;  // key points inside the outline's curves
   std::vector<GExchangeNotch> notches;
   bool hasGrainLine = false;
-  GVec2 grainStart, grainEnd;       // from the line's end to its arrow head
+  GVec2 grainStart, grainEnd;  // from the line's end to its arrow head
   std::vector<std::vector<GVec2>> internalLines;
   std::vector<GVec2> drillHoles;
 };
@@ -40,10 +40,10 @@ struct GExchangePiece {
   std::string name;
   std::string category;  // the fabric group the piece is cut from; empty when none
   int quantity = 1;
-  GVec2 origin;          // the piece's frame in the document, mm
-  double angle = 0.0;    // degrees
-  std::vector<GExchangeSize> sizes;  // the nest's sizes that could be graded, in order, or the one piece
-  int baseIndex = 0;                 // the base size among them
+  GVec2 origin;                        // the piece's frame in the document, mm
+  double angle = 0.0;                  // degrees
+  std::vector<GExchangeSize> sizes;    // the nest's sizes that could be graded, in order, or the one piece
+  int baseIndex = 0;                   // the base size among them
   std::vector<std::string> sizeRange;  // every size of a graded piece's range; empty when ungraded
   int rangeBase = 0;                   // the base size in the range
   std::vector<GExchangeGradePoint> gradePoints;

@@ -56,11 +56,13 @@ inline testing::AssertionResult SameClosedLine(const std::vector<GVec2>& actual,
   if (actual.size() < 3) return testing::AssertionFailure() << "only " << actual.size() << " vertices";
   for (const GVec2& p : actual) {
     const double d = ToClosed(p, expected);
-    if (d > kTolerance) return testing::AssertionFailure() << "vertex (" << p.x << ", " << p.y << ") is " << d << " mm off";
+    if (d > kTolerance)
+      return testing::AssertionFailure() << "vertex (" << p.x << ", " << p.y << ") is " << d << " mm off";
   }
   for (const GVec2& p : expected) {
     const double d = ToClosed(p, actual);
-    if (d > kTolerance) return testing::AssertionFailure() << "point (" << p.x << ", " << p.y << ") is " << d << " mm away";
+    if (d > kTolerance)
+      return testing::AssertionFailure() << "point (" << p.x << ", " << p.y << ") is " << d << " mm away";
   }
   return testing::AssertionSuccess();
 }
@@ -68,6 +70,7 @@ inline testing::AssertionResult SameClosedLine(const std::vector<GVec2>& actual,
 // The document after an example script (on its own document when it has one, else the sample).
 class ExportedExample {
  public:
+  // The example's document after its script; `name` may also name no example (the sample).
   explicit ExportedExample(const std::string& name) {
     const std::filesystem::path examples = std::filesystem::path(VEXA_SOURCE_DIR) / "examples";
     const std::filesystem::path given = examples / (name + ".vxd");
@@ -81,9 +84,14 @@ class ExportedExample {
     const std::filesystem::path script = examples / (name + ".vxs");
     if (!std::filesystem::exists(script)) return;
     std::ifstream in(script);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Play(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+  }
+
+  // Plays script text on the document.
+  void Play(const std::string& text) {
+    std::string error;
     GEventScript events;
-    EXPECT_TRUE(GEventScriptParser::Parse(text, script.string(), events, error)) << error;
+    EXPECT_TRUE(GEventScriptParser::Parse(text, "t.vxs", events, error)) << error;
     GScriptPlayer player(session, folder.Root());
     EXPECT_TRUE(player.Play(events, error)) << error;
     session.EndTool();
@@ -92,7 +100,8 @@ class ExportedExample {
   // The file in the layout, read back.
   DxfReadBack Export(GDxfLayout layout) {
     std::string dxf, error;
-    EXPECT_TRUE(GDxfExport::Write(GExchangePieces::Collect(session.Document()), layout, GDxfHeader{"t", ""}, dxf, error))
+    EXPECT_TRUE(
+        GDxfExport::Write(GExchangePieces::Collect(session.Document()), layout, GDxfHeader{"t", ""}, dxf, error))
         << error;
     DxfReadBack file;
     EXPECT_TRUE(file.Read(dxf));

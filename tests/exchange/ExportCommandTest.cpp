@@ -80,15 +80,26 @@ TEST(ExportCommand, RefusesTargetsThatAreNotItsOwnFiles) {
   EXPECT_NE(toFolder.err.find(folder.Root().string()), std::string::npos) << toFolder.err;
 }
 
+TEST(ExportCommand, ADocumentWithoutPiecesIsAnError) {
+  TempFolder folder;
+  const std::string document = folder.Path("empty.vxd");
+  GHostSession session;
+  std::string error;
+  ASSERT_TRUE(session.Save(document, error)) << error;
+  const std::string dxf = folder.Path("out.dxf");
+  const Outcome exported = Vexa({"export", "--format", "astm", document, dxf});
+  EXPECT_EQ(exported.status, 1);
+  EXPECT_EQ(exported.err, "vexa export: " + dxf + ": the document has no piece to export\n");
+  EXPECT_FALSE(std::filesystem::exists(dxf));
+}
+
 TEST(ExportCommand, UsageErrors) {
   TempFolder folder;
   const std::string document = SavedSample(folder);
   const std::string dxf = folder.Path("out.dxf");
   const std::vector<std::vector<std::string>> cases = {
-      {"export", "--format", "dwg", document, dxf},
-      {"export", document, dxf},
-      {"export", "--format", "aama", document},
-      {"export", "--format", "aama", "", dxf},
+      {"export", "--format", "dwg", document, dxf}, {"export", document, dxf},
+      {"export", "--format", "aama", document},     {"export", "--format", "aama", "", dxf},
       {"export", "--format", "aama", document, ""},
   };
   for (const auto& args : cases) {

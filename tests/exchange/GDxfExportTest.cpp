@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "ExportChecks.h"
+#include "app/GPieceBuilder.h"
 #include "exchange/GDxfExport.h"
+#include "host/document/GDocument.h"
 #include "host/document/GPattern.h"
 #include "host/document/GSewOutline.h"
 #include "host/objects/GComLine.h"
 #include "host/objects/GPoint.h"
 #include "host/sources/GInnerFlagSource.h"
+#include "host/sources/GOutlineSource.h"
 
 namespace {
 
@@ -111,19 +114,87 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExportOfExample,
                            return name + (info.param.layout == GDxfLayout::Aama ? "_aama" : "_astm");
                          });
 
+// The outline's points, the flag lines and the piece's texts, on the sample with a placket line.
+TEST(ExportOfSample, PointsInternalLinesAndTextsComeFromThePiece) {
+  ExportedExample example("sample");
+  example.Play("tool placket\npiece Bodice\nclick A\nmove B\nanswer 2.5\nclick B\n");
+  DxfReadBack file = example.Export(GDxfLayout::Aama);
+  const std::vector<GPattern*> pieces = example.Pieces();
+  ASSERT_EQ(file.inserts.size(), pieces.size());
+  int flagLines = 0;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const GPattern& piece = *pieces[i];
+    SCOPED_TRACE(piece.GetName().str());
+    const DxfBlock& block = file.blocks.at(file.inserts[i].block);
+    const auto near = [](const std::vector<GVec2>& points, GVec2 p) {
+      return std::any_of(points.begin(), points.end(), [&](GVec2 q) { return (q - p).Length() <= kTolerance; });
+    };
+    const GOutlineSource* outline = piece.GetOutlineSource();
+    ASSERT_NE(outline, nullptr);
+    for (int m = 0; m < outline->GetMemberCount(); ++m) {
+      const GObject* member = outline->GetAtSrc(m);
+      if (!member->Is<GPoint>()) continue;
+      const GPoint& point = *static_cast<const GPoint*>(member);
+      EXPECT_TRUE(near(block.Points(GAamaLayer::TurnPoints), {point.x * kMm, point.y * kMm})) << point.GetName().str();
+    }
+    // Curve points lie on the sew line (the outline), at none of the turn points.
+    for (const GVec2& p : block.Points(GAamaLayer::CurvePoints)) {
+      EXPECT_LE(ToClosed(p, SamplesMm(piece)), kTolerance);
+      EXPECT_FALSE(near(block.Points(GAamaLayer::TurnPoints), p));
+    }
+    const std::vector<DxfPolyline>& lines = block.Polylines(GAamaLayer::InternalLines);
+    ASSERT_EQ(lines.size(), static_cast<size_t>(piece.GetFlagLineCount()));
+    for (int f = 0; f < piece.GetFlagLineCount(); ++f, ++flagLines) {
+      EXPECT_FALSE(lines[static_cast<size_t>(f)].closed);
+      const std::vector<GVec2> expected = SamplesMm(*piece.GetFlagLine(f));
+      ASSERT_EQ(lines[static_cast<size_t>(f)].points.size(), expected.size());
+      for (size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_LE((lines[static_cast<size_t>(f)].points[k] - expected[k]).Length(), kTolerance);
+      }
+    }
+    EXPECT_TRUE(block.HasText("Quantity: 1"));
+    EXPECT_TRUE(block.HasText("Category: shell fabric"));
+  }
+  EXPECT_EQ(flagLines, 1) << "the placket line";
+}
+
+// A piece with no boundary to cut (its outline collapsed to a line) is left out and named;
+// the others are exported.
+TEST(ExportOfPieces, APieceWithoutABoundaryIsLeftOutAndNamed) {
+  GDocument document;
+  GPieceBuilder square(document, "Square", GCoordinate(0, 0, 0));
+  square.Outline(
+      {square.Point("a", 0, 0), square.Point("b", 10, 0), square.Point("c", 10, 10), square.Point("d", 0, 10)});
+  GPieceBuilder flat(document, "Flat", GCoordinate(20, 0, 0));
+  flat.Outline({flat.Point("a", 0, 0), flat.Point("b", 10, 0)});
+  // Finite in cm, beyond a double in mm.
+  GPieceBuilder huge(document, "Huge", GCoordinate(0, 0, 0));
+  huge.Outline({huge.Point("a", 0, 0), huge.Point("b", 1e308, 0), huge.Point("c", 0, 1e308)});
+  GPieceBuilder far(document, "Far", GCoordinate(1e308, 0, 0));
+  far.Outline({far.Point("a", 0, 0), far.Point("b", 1, 0), far.Point("c", 0, 1)});
+  document.RebuildAll();
+  const GExchangeDocument pieces = GExchangePieces::Collect(document);
+  ASSERT_EQ(pieces.pieces.size(), 1u);
+  EXPECT_EQ(pieces.pieces.front().name, "Square");
+  const std::string reason = "\": no closed boundary of three points or more with every coordinate finite in mm";
+  EXPECT_EQ(pieces.skipped,
+            (std::vector<std::string>{"piece \"Flat" + reason, "piece \"Huge" + reason, "piece \"Far" + reason}));
+}
+
 TEST(DxfText, EscapesWhatAFileCannotCarryPlainly) {
   const struct {
     const char* given;
     const char* written;
   } cases[] = {
-      {"Front", "Front"},
-      {"镜像", "\\U+955C\\U+50CF"},
-      {"a\nb\rc\td", "a b c d"},
-      {"caf\xC3\xA9", "caf\\U+00E9"},
-      {"bad \xC3", "bad ?"},
-      {"\xF0\x9F\x98\x80", "?"},
+      {"Front", "Front"},    {"镜像", "\\U+955C\\U+50CF"}, {"a\nb\rc\td", "a b c d"}, {"caf\xC3\xA9", "caf\\U+00E9"},
+      {"bad \xC3", "bad ?"}, {"\xF0\x9F\x98\x80", "?"},
   };
   for (const auto& c : cases) EXPECT_EQ(GDxfExport::DxfText(c.given), c.written) << c.given;
+  // A long name is cut whole characters before the limit.
+  EXPECT_EQ(GDxfExport::DxfText(std::string(300, 'x')), std::string(GDxfExport::kMaxTextBytes, 'x'));
+  std::string wide;
+  for (int i = 0; i < 100; ++i) wide += "\xC3\xA9";
+  EXPECT_EQ(GDxfExport::DxfText(wide).size(), 35u * 7u);  // 35 escapes "\\U+00E9"
 }
 
 }  // namespace
