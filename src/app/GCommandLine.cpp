@@ -45,6 +45,13 @@ int GCommandLine::Run(int argc, const char* const* argv, std::ostream& out, std:
       ->required()
       ->check(CLI::IsMember({"aama", "astm"}));
 
+  std::string importFile, importedDocument;
+  CLI::App* import = app.add_subcommand("import", "Import the pieces of an AAMA/ASTM DXF file into a new document");
+  import->add_option("IN", importFile, "DXF file to import (its grade rules from IN.rul beside it, when there is one)")
+      ->required()
+      ->check(NotEmpty);
+  import->add_option("--out", importedDocument, "Document to write")->required()->check(NotEmpty);
+
   CLI::App* tools = app.add_subcommand("tools", "List the registered tools, a line each");
 
   try {
@@ -56,5 +63,6 @@ int GCommandLine::Run(int argc, const char* const* argv, std::ostream& out, std:
   if (run->parsed()) return GVexaCommands::Run(options, out, err);
   if (tools->parsed()) return GVexaCommands::Tools(out);
   if (exportCommand->parsed()) return GVexaCommands::Export(exportDocument, exportFormat, exportFile, out, err);
+  if (import->parsed()) return GVexaCommands::Import(importFile, importedDocument, out, err);
   return GVexaCommands::Render(document, svgFile, out, err);
 }

@@ -1,12 +1,4 @@
-// A name or token of the user's as an error message echoes it: in double quotes, and cut with
-// an ellipsis when long, so that a huge bad line gives a short message.
+// The quoting of a user's word lives in the support layer, where the DXF importer's messages
+// use it too; the host keeps including it from here.
 #pragma once
-#include <string>
-
-class GQuoted {
- public:
-  // Bytes of the text an echo keeps before the ellipsis.
-  static constexpr std::size_t kMaxEcho = 60;
-  // "text", or "first kMaxEcho bytes…" (cut at a character boundary).
-  static std::string Of(const std::string& text);
-};
+#include "support/GQuoted.h"

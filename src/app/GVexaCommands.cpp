@@ -15,6 +15,7 @@
 #include "app/GHostSession.h"
 #include "app/GSampleDocument.h"
 #include "app/GScriptPlayer.h"
+#include "exchange/GDxfImport.h"
 #include "framework/GToolRegistry.h"
 #include "render/GSvgRenderer.h"
 #include "tools/GToolCatalog.h"
@@ -135,6 +136,25 @@ int GVexaCommands::Tools(std::ostream& out) {
   for (const std::string& name : names) {
     out << name << std::string(width - name.size() + 2, ' ') << GToolRegistry::Summary(name) << "\n";
   }
+  return 0;
+}
+
+int GVexaCommands::Import(const std::string& input, const std::string& output, std::ostream& out, std::ostream& err) {
+  GHostSession session;
+  const GDxfImportResult result = GDxfImport::ImportFile(input, session.Document());
+  for (const std::string& note : result.notes) err << "vexa import: " << note << "\n";
+  std::string error;
+  if (!result) {
+    err << "vexa import: " << result.error << "\n";
+    return 1;
+  }
+  session.DocumentOpened();
+  if (!session.Save(output, error)) {
+    err << "vexa import: " << error << "\n";
+    return 1;
+  }
+  out << "imported " << result.pieces.size() << (result.pieces.size() == 1 ? " piece" : " pieces") << " from " << input
+      << "\nwrote " << output << "\n";
   return 0;
 }
 

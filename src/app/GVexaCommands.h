@@ -22,6 +22,9 @@ class GVexaCommands {
   static int Run(const GRunOptions& options, std::ostream& out, std::ostream& err);
   // Lists the registered tools, a line each: the command name and what the tool does.
   static int Tools(std::ostream& out);
+  // Imports the pieces of an AAMA/ASTM DXF file (and its rule file beside it) into a new
+  // document and saves it; the notes on what was skipped go to `err`.
+  static int Import(const std::string& input, const std::string& output, std::ostream& out, std::ostream& err);
   // Draws the document into an SVG file.
   static int Render(const std::string& input, const std::string& svgFile, std::ostream& out, std::ostream& err);
   // Exports the document's pieces into a cutting-room DXF file; `format` is "aama" or "astm".

@@ -43,6 +43,17 @@ void GSiLiuLine::GetEnds(const GPolyline& outline, GPoint& p1, GPoint& p2) const
   Ends(outline, p1.x, p1.y, p2.x, p2.y);
 }
 
+bool GSiLiuLine::SetEnds(double x1, double y1, double x2, double y2) {
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return false;
+  if (x1 == x2 && y1 == y2) return false;
+  m_x1 = x1;
+  m_y1 = y1;
+  m_x2 = x2;
+  m_y2 = y2;
+  m_placed = 1;
+  return true;
+}
+
 long GSiLiuLine::FindPart(const GPolyline& outline, double x, double y, double tolerance) const {
   double x1, y1, x2, y2;
   Ends(outline, x1, y1, x2, y2);

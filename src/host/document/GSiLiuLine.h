@@ -23,6 +23,9 @@ class GSiLiuLine {
   static constexpr double kMinLength = 1.0;
 
   void GetEnds(const GPolyline& outline, GPoint& p1, GPoint& p2) const;
+  // Fixes the line at the given end and head (a piece read from another system); false,
+  // unchanged, when a coordinate is not finite or the ends coincide.
+  bool SetEnds(double x1, double y1, double x2, double y2);
   // The part under the point (x, y), within `tolerance`: the head before the end before the
   // body; SILIU_NONE when nothing is hit.
   long FindPart(const GPolyline& outline, double x, double y, double tolerance) const;

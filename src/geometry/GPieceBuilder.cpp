@@ -1,4 +1,4 @@
-#include "app/GPieceBuilder.h"
+#include "geometry/GPieceBuilder.h"
 
 #include "host/document/GDocument.h"
 #include "host/document/GPattern.h"
@@ -57,6 +57,13 @@ void GPieceBuilder::TieFreePoints(const GCurveSource& record) {
   }
 }
 
+GLine* GPieceBuilder::Line(GPoint* from, GPoint* to) {
+  auto* line = new GLine;
+  m_piece->AddLine(line);
+  m_piece->AddSource(new GLineSource(line, from, to));
+  return line;
+}
+
 GPattern* GPieceBuilder::Outline(const std::vector<GObject*>& elements) {
   auto* record = new GOutlineSource(m_piece);
   for (GObject* element : elements) record->Add(element);
@@ -65,10 +72,7 @@ GPattern* GPieceBuilder::Outline(const std::vector<GObject*>& elements) {
   for (int i = 0; i + 1 < n; ++i) {
     GObject* a = record->GetAtSrc(i);
     GObject* b = record->GetAtSrc(i + 1);
-    if (!a->Is<GPoint>() || !b->Is<GPoint>()) continue;
-    auto* line = new GLine;
-    m_piece->AddLine(line);
-    m_piece->AddSource(new GLineSource(line, static_cast<GPoint*>(a), static_cast<GPoint*>(b)));
+    if (a->Is<GPoint>() && b->Is<GPoint>()) Line(static_cast<GPoint*>(a), static_cast<GPoint*>(b));
   }
   m_document.GetTopLayer()->AddSource(record);
   record->Update();

@@ -1,4 +1,4 @@
-#include "app/GQuoted.h"
+#include "support/GQuoted.h"
 
 // Built by appending: GCC 12 warns falsely (-Wrestrict) on operator+ chains here at -O3.
 std::string GQuoted::Of(const std::string& text) {
