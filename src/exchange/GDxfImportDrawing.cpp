@@ -8,7 +8,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <set>
-#include <sstream>
+#include <streambuf>
 
 #include "support/GQuoted.h"
 
@@ -122,6 +122,12 @@ bool ParsesAsReal(std::string_view text) {
   return end == number.c_str() + number.size();
 }
 
+// A stream buffer that reads a string in place.
+class GTextBuffer : public std::streambuf {
+ public:
+  void Over(std::string& text) { setg(text.data(), text.data(), text.data() + text.size()); }
+};
+
 std::string At(int line) { return "line " + std::to_string(line) + ": "; }
 
 class GGroupReader {
@@ -143,6 +149,10 @@ class GGroupReader {
         return false;
       }
       if (!NextLine(value)) {
+        if (!m_error.empty()) {
+          error = m_error;
+          return false;
+        }
         error = At(codeLineNumber) + "group code " + std::to_string(code) + " has no value: the file is cut short";
         return false;
       }
@@ -181,10 +191,15 @@ class GGroupReader {
     return true;
   }
 
-  // The library reads its groups from a stream: each checked group goes to it alone.
+  // The library reads its groups from a stream: each checked group goes to it alone, through
+  // a stream over one reused buffer.
   void Hand(int code, const std::string& value) {
+    m_pairText = std::to_string(code);
+    m_pairText += '\n';
+    m_pairText += value;
+    m_pairText += '\n';
+    m_pairBuffer.Over(m_pairText);
     m_pair.clear();
-    m_pair.str(std::to_string(code) + "\n" + value + "\n");
     m_dxf.readDxfGroups(m_pair, &m_collector);
   }
 
@@ -225,7 +240,9 @@ class GGroupReader {
   GDxfDrawing& m_drawing;
   GDrawingCollector m_collector;
   DL_Dxf m_dxf;
-  std::istringstream m_pair;
+  std::string m_pairText;
+  GTextBuffer m_pairBuffer;
+  std::istream m_pair{&m_pairBuffer};
   int m_line = 0;
   int m_entityLine = 0;
   int m_entities = 0;

@@ -65,9 +65,9 @@ def front_file():
 
 
 def back_file():
-    """Back, in inches by the header alone, as an old POLYLINE, the block not inserted: a
-    10 x 12 rectangle with a grain line."""
-    doc = ezdxf.new("R12")
+    """Back, in inches by the header alone, as an old-style POLYLINE, the block not inserted:
+    a 10 x 12 rectangle with a grain line."""
+    doc = ezdxf.new("R2000")
     doc.header["$INSUNITS"] = 1
     block = doc.blocks.new("BACK")
     vertices = [(0, 0), (0, 12), (10, 12), (10, 0)]
