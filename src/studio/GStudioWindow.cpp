@@ -17,6 +17,7 @@
 #include "app/GFileWriter.h"
 #include "app/GHostCommands.h"
 #include "app/GSampleDocument.h"
+#include "exchange/GDxfImport.h"
 #include "framework/GToolRegistry.h"
 #include "host/document/GLayer.h"
 #include "host/document/GPattern.h"
@@ -92,6 +93,7 @@ void GStudioWindow::BuildMenus() {
   file->addAction("&Export view to SVG...", this, &GStudioWindow::ExportWithDialog);
   file->addAction("Export pieces to DXF (AA&MA)...", this, [this] { ExportDxfWithDialog(GDxfLayout::Aama); });
   file->addAction("Export pieces to DXF (AS&TM)...", this, [this] { ExportDxfWithDialog(GDxfLayout::Astm); });
+  file->addAction("&Import DXF (AAMA/ASTM)...", this, &GStudioWindow::ImportWithDialog);
   file->addSeparator();
   file->addAction("&Quit", QKeySequence::Quit, this, &QWidget::close);
   UpdateRecentMenu();
@@ -302,6 +304,36 @@ bool GStudioWindow::ExportDxf(const QString& path, GDxfLayout layout) {
   if (!report.skipped.empty()) message += QString(" (%1 left out)").arg(report.skipped.size());
   statusBar()->showMessage(message, 6000);
   return true;
+}
+
+bool GStudioWindow::ImportDxf(const QString& path) {
+  std::vector<std::string> notes;
+  std::string error;
+  const bool imported = m_session.Edit(
+      [&](std::string& message) {
+        const GDxfImportResult result = GDxfImport::ImportFile(path.toStdString(), m_session.Document());
+        notes = result.notes;
+        message = result.error;
+        return result.ok;
+      },
+      error);
+  std::string noted;
+  for (const std::string& note : notes) noted += "\n" + note;
+  if (!imported) {
+    ShowError("Import", error + noted);
+  } else {
+    m_view->FitAll();
+    if (!notes.empty()) QMessageBox::information(this, "Import", Q("The import skipped what it could not use:" + noted));
+    statusBar()->showMessage("imported: " + path, 4000);
+  }
+  Refresh();
+  return imported;
+}
+
+void GStudioWindow::ImportWithDialog() {
+  const QString path = QFileDialog::getOpenFileName(this, "Import the pieces of a DXF file", QString(),
+                                                    "AAMA/ASTM DXF files (*.dxf *.DXF);;All files (*)");
+  if (!path.isEmpty()) ImportDxf(path);
 }
 
 void GStudioWindow::OpenWithDialog() {

@@ -51,6 +51,9 @@ class GStudioWindow : public QMainWindow {
   // The document's pieces as a cutting-room DXF file (docs/exchange.md), with its rule file
   // for AAMA with graded pieces.
   bool ExportDxf(const QString& path, GDxfLayout layout);
+  // Adds the pieces of an AAMA/ASTM DXF file (graded from the rule file beside it, when there
+  // is one) to the document as one undoable step; shows what the import skipped.
+  bool ImportDxf(const QString& path);
   // Starts the named tool (the action of its tool button).
   bool SelectTool(const std::string& name);
   // The length unit of the status bar and of typed values, by the unit table's id.
@@ -82,6 +85,7 @@ class GStudioWindow : public QMainWindow {
   bool SaveAs();
   void ExportWithDialog();
   void ExportDxfWithDialog(GDxfLayout layout);
+  void ImportWithDialog();
   void Undo();
   void Redo();
   void CopyPiece(bool mirrored);

@@ -260,6 +260,34 @@ class StudioWindowTest : public QObject {
     QVERIFY(m_window->RecentFiles().isEmpty() || m_window->RecentFiles().value(0) != bad);
   }
 
+  // File > Import adds the file's pieces as one undoable step and shows what it skipped; a file
+  // it cannot read is refused in a message box and leaves the document.
+  void ImportAddsTheFilesPiecesAsOneUndoStep() {
+    const std::string before = DocumentText(*m_window);
+    const size_t pieces = m_window->Session().Document().GetTopLayer()->GetPatterns().size();
+    QString shown;
+    WhenModalOpens([&](QWidget* dialog) {
+      if (auto* box = qobject_cast<QMessageBox*>(dialog)) shown = box->text();
+      dialog->close();
+    });
+    QVERIFY(m_window->ImportDxf(QString(VEXA_IMPORT_FIXTURES) + "/front-mm.dxf"));
+    QVERIFY2(shown.contains("ARC: 1 entity skipped"), qPrintable(shown));
+    QCOMPARE(m_window->Session().Document().GetTopLayer()->GetPatterns().size(), pieces + 1);
+    QCOMPARE(m_window->Session().Document().GetTopLayer()->GetPatterns().back()->GetName().str(), std::string("Front"));
+    for (QAction* action : m_window->findChildren<QAction*>()) {
+      if (action->text() == "&Undo") action->trigger();
+    }
+    QCOMPARE(DocumentText(*m_window), before);
+
+    WhenModalOpens([&](QWidget* dialog) {
+      if (auto* box = qobject_cast<QMessageBox*>(dialog)) shown = box->text();
+      dialog->close();
+    });
+    QVERIFY(!m_window->ImportDxf(QString(VEXA_IMPORT_FIXTURES) + "/front-mm-binary.dxf"));
+    QVERIFY2(shown.contains("a binary DXF file"), qPrintable(shown));
+    QCOMPARE(DocumentText(*m_window), before);
+  }
+
   // Ctrl+Z after a command restores the document, Ctrl+Shift+Z brings the command back.
   void UndoAfterACommandRestoresTheDocument() {
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
