@@ -33,6 +33,18 @@ bool ParseReal(const std::string& text, double& value) {
   return end == text.c_str() + text.size() && std::isfinite(value);
 }
 
+// The text with the blanks before and after each comma taken out, so that "dx, dy" is one word.
+std::string WithoutSpacesAtCommas(const std::string& text) {
+  std::string joined;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool blank = text[i] == ' ' || text[i] == '\t';
+    const size_t next = text.find_first_not_of(" \t", i);
+    if (blank && ((!joined.empty() && joined.back() == ',') || (next != std::string::npos && text[next] == ','))) continue;
+    joined += text[i];
+  }
+  return joined;
+}
+
 // Splits "KEY: value" into the upper-case key and the value; false for a line without a colon.
 bool KeyValue(const std::string& line, std::string& key, std::string& value) {
   const auto colon = line.find(':');
@@ -137,9 +149,9 @@ class GRuleParser {
     return true;
   }
 
-  // One line of "dx,dy" pairs of the open rule.
+  // One line of "dx,dy" pairs of the open rule (a space after the comma allowed).
   bool Deltas(const std::string& line, std::string& error) {
-    std::istringstream pairs(line);
+    std::istringstream pairs(WithoutSpacesAtCommas(line));
     std::vector<GVec2>& deltas = m_table.rules[m_rule];
     for (std::string pair; pairs >> pair;) {
       const auto comma = pair.find(',');
