@@ -18,7 +18,7 @@ class GImportedPieceMaker {
   GPattern* Make() {
     const std::vector<GPoint*> outline = MakeOutline();
     for (const GImportedChain& chain : m_piece.internals) MakeInternal(chain);
-    for (GVec2 at : m_piece.drillHoles) AddInnerMark(m_made, NewPoint(at, false));
+    for (GVec2 at : m_piece.drillHoles) AddInnerMark(m_made, NewPoint(GImportedVertex{at}, false));
     for (int notch : m_piece.notches) AddOutlineNotch(m_made, outline[notch]);
     if (m_piece.hasGrain) {
       m_made->GetSiLiu().SetEnds(m_piece.grainEnd.x, m_piece.grainEnd.y, m_piece.grainHead.x, m_piece.grainHead.y);
@@ -28,9 +28,11 @@ class GImportedPieceMaker {
   }
 
  private:
-  GPoint* NewPoint(GVec2 at, bool onCurveOnly) {
-    const CString name(("P" + std::to_string(++m_points)).c_str());
-    return onCurveOnly ? m_builder.FreePoint(name, at.x, at.y) : m_builder.Point(name, at.x, at.y);
+  // A point of the piece; the samples a curve keeps have no name, so that the drawing names
+  // only the points the file marks.
+  GPoint* NewPoint(const GImportedVertex& vertex, bool onCurveOnly) {
+    const CString name(vertex.sample ? std::string() : "P" + std::to_string(++m_points));
+    return onCurveOnly ? m_builder.FreePoint(name, vertex.at.x, vertex.at.y) : m_builder.Point(name, vertex.at.x, vertex.at.y);
   }
 
   GCurve* NewCurve(GPoint* from, const std::vector<GPoint*>& inner, GPoint* to) {
@@ -70,16 +72,16 @@ class GImportedPieceMaker {
     while (!corner[start]) ++start;
     std::vector<GPoint*> points(n);
     std::vector<GObject*> elements;
-    GPoint* last = points[start] = NewPoint(chain.vertices[start].at, false);
+    GPoint* last = points[start] = NewPoint(chain.vertices[start], false);
     elements.push_back(last);
     std::vector<GPoint*> run;
     for (size_t k = 1; k <= n; ++k) {
       const size_t i = (start + k) % n;
       if (k < n && !corner[i]) {
-        run.push_back(points[i] = NewPoint(chain.vertices[i].at, true));
+        run.push_back(points[i] = NewPoint(chain.vertices[i], true));
         continue;
       }
-      GPoint* end = k < n ? (points[i] = NewPoint(chain.vertices[i].at, false)) : points[start];
+      GPoint* end = k < n ? (points[i] = NewPoint(chain.vertices[i], false)) : points[start];
       if (!run.empty()) elements.push_back(NewCurve(last, run, end));
       if (k < n) elements.push_back(end);
       last = end;
@@ -91,14 +93,14 @@ class GImportedPieceMaker {
 
   void MakeInternal(const GImportedChain& chain) {
     const std::vector<bool> corner = Corners(chain);
-    GPoint* last = NewPoint(chain.vertices.front().at, false);
+    GPoint* last = NewPoint(chain.vertices.front(), false);
     std::vector<GPoint*> run;
     for (size_t i = 1; i < chain.vertices.size(); ++i) {
       if (!corner[i]) {
-        run.push_back(NewPoint(chain.vertices[i].at, true));
+        run.push_back(NewPoint(chain.vertices[i], true));
         continue;
       }
-      GPoint* end = NewPoint(chain.vertices[i].at, false);
+      GPoint* end = NewPoint(chain.vertices[i], false);
       if (run.empty()) {
         m_builder.Line(last, end);
       } else {

@@ -9,6 +9,8 @@
 #include <unordered_map>
 
 #include "exchange/GAamaLayer.h"
+#include "exchange/GDxfImportCurves.h"
+#include "host/document/GMarkGroup.h"
 #include "plane/GPolylineSampling.h"
 #include "support/GQuoted.h"
 
@@ -199,9 +201,13 @@ class GPieceReader {
 
   static std::string Range() { return "\xC2\xB1" "10 km"; }
 
-  // Marks the vertices with a curve point (layer 3) and no turn point (layer 2) as curved.
+  // Marks the vertices by the turn points (layer 2) and curve points (layer 3) on them: a turn
+  // point makes a corner, a curve point a point of a curve, and a vertex with neither is a
+  // sample of a curve. Without any mark on the chain every vertex is a corner; an open
+  // chain's ends always are.
   void MarkCurves(GImportedChain& chain, const GPlaceGrid& grid) {
     std::vector<int> turn(chain.vertices.size(), 0), curve(chain.vertices.size(), 0);
+    bool marked = false;
     for (const GDxfPointEntity& point : m_r.block->points) {
       const auto layer = ParseAamaLayer(point.layer);
       if (layer != GAamaLayer::TurnPoints && layer != GAamaLayer::CurvePoints) continue;
@@ -209,9 +215,16 @@ class GPieceReader {
       const int index = local ? grid.Find(*local) : -1;
       if (index < 0) continue;
       (layer == GAamaLayer::TurnPoints ? turn : curve)[index] = 1;
+      marked = true;
     }
-    for (size_t i = 0; i < chain.vertices.size(); ++i) chain.vertices[i].curve = curve[i] && !turn[i];
-    if (!chain.closed && !chain.vertices.empty()) chain.vertices.front().curve = chain.vertices.back().curve = false;
+    if (!marked) return;
+    for (size_t i = 0; i < chain.vertices.size(); ++i) {
+      chain.vertices[i].curve = !turn[i];
+      chain.vertices[i].sample = !turn[i] && !curve[i];
+    }
+    if (!chain.closed) {
+      for (GImportedVertex* end : {&chain.vertices.front(), &chain.vertices.back()}) *end = GImportedVertex{end->at};
+    }
   }
 
   static GPlaceGrid GridOf(const GImportedChain& chain) {
@@ -241,8 +254,7 @@ class GPieceReader {
         continue;
       }
       if (layer == GAamaLayer::Notches) {
-        take(notchPlaces, DistanceToOutline(piece.outline, *from) <= DistanceToOutline(piece.outline, *to) ? *from : *to,
-             "notches");
+        take(notchPlaces, NotchPlace(piece.outline, *from, *to), "notches");
       } else if (layer == GAamaLayer::GrainLine) {
         if (piece.hasGrain || (*to - *from).Length() <= 0.0) {
           ++extraGrains;
@@ -327,6 +339,31 @@ class GPieceReader {
       MarkCurves(chain, GridOf(chain));
       piece.internals.push_back(std::move(chain));
     }
+  }
+
+  // Where a notch line marks the outline: the end that lies on it, else where the line, run on
+  // from its first end through its second, meets it (a notch drawn from the cut line towards
+  // the sew line), else its end nearer the outline.
+  static GVec2 NotchPlace(const GImportedChain& outline, GVec2 from, GVec2 to) {
+    if (DistanceToOutline(outline, from) <= GDxfImportPieces::kSamePlace) return from;
+    if (DistanceToOutline(outline, to) <= GDxfImportPieces::kSamePlace) return to;
+    const GVec2 direction = (to - from).Unit();
+    const size_t n = outline.vertices.size();
+    double nearest = kNotchReach;
+    std::optional<GVec2> met;
+    for (size_t i = 0; i < n && direction.Length() > 0.0; ++i) {
+      const GVec2 a = outline.vertices[i].at, edge = outline.vertices[(i + 1) % n].at - a;
+      GVec2 at;
+      if (!GVec2::Intersect(from, direction, a, edge, at)) continue;
+      const double along = (at - from).Dot(direction);
+      const double t = edge.Dot(edge) > 0.0 ? (at - a).Dot(edge) / edge.Dot(edge) : -1.0;
+      if (along >= 0.0 && along <= nearest && t >= -1e-9 && t <= 1.0 + 1e-9) {
+        nearest = along;
+        met = at;
+      }
+    }
+    if (met) return *met;
+    return DistanceToOutline(outline, from) <= DistanceToOutline(outline, to) ? from : to;
   }
 
   static double DistanceToOutline(const GImportedChain& outline, GVec2 at) {
@@ -536,30 +573,39 @@ class GDrawingReader {
     piece.frame = reading.frame;
     piece.outline = std::move(*outline);
     reader.MarkCurves(piece.outline, GPieceReader::GridOf(piece.outline));
+    GDxfImportCurves::EnsureTwoCorners(piece.outline);
     if (sizes.size() > 1) {
       ReadSizes(sizes, base, reversed, piece, reader);
     } else {
       ReadRules(piece, reader);
     }
     reader.ReadMarks(piece);
+    GDxfImportCurves::DropRedundantSamples(piece);
     m_result.pieces.push_back(std::move(piece));
   }
 
-  // Every size's outline, vertex for vertex with the base size's, as shifts of each vertex.
+  // Every size's outline as the shifts of the base size's vertices, which correspond through
+  // their turn and curve points.
   void ReadSizes(const std::vector<const GBlockReading*>& sizes, int base, std::optional<bool>& reversed,
                  GImportedPiece& piece, GPieceReader& reader) {
-    const size_t n = piece.outline.vertices.size();
-    std::vector<std::vector<GVec2>> shifts(n);
+    if (sizes.size() > static_cast<size_t>(GMarkGroup::kMaxSizes)) {
+      reader.Note("more than " + std::to_string(GMarkGroup::kMaxSizes) + " sizes: the piece is imported in its base size, ungraded");
+      return;
+    }
+    std::vector<std::vector<GVec2>> shifts(piece.outline.vertices.size());
     for (size_t s = 0; s < sizes.size(); ++s) {
-      GPieceReader sizeReader(*sizes[s], m_result.notes);
-      std::optional<GImportedChain> outline = static_cast<int>(s) == base ? piece.outline : ReadOutline(sizeReader, reversed);
-      if (!outline || outline->vertices.size() != n) {
-        if (outline) sizeReader.Note("size " + GQuoted::Of(sizes[s]->size) + " has another number of vertices than the base size");
-        reader.Note("the sizes do not match: the piece is imported in its base size, ungraded");
-        return;
+      std::vector<GVec2> sizeShifts(piece.outline.vertices.size());
+      if (static_cast<int>(s) != base) {
+        GPieceReader sizeReader(*sizes[s], m_result.notes);
+        std::optional<GImportedChain> outline = ReadOutline(sizeReader, reversed);
+        if (outline) sizeReader.MarkCurves(*outline, GPieceReader::GridOf(*outline));
+        if (!outline || !GDxfImportCurves::SizeShifts(piece.outline, *outline, sizeShifts)) {
+          if (outline) sizeReader.Note("size " + GQuoted::Of(sizes[s]->size) + " has other turn and curve points than the base size");
+          reader.Note("the sizes do not match: the piece is imported in its base size, ungraded");
+          return;
+        }
       }
-      // Another size's block may stand elsewhere: its outline is taken in its own frame.
-      for (size_t i = 0; i < n; ++i) shifts[i].push_back(outline->vertices[i].at - piece.outline.vertices[i].at);
+      for (size_t i = 0; i < shifts.size(); ++i) shifts[i].push_back(sizeShifts[i]);
     }
     for (const GBlockReading* size : sizes) piece.sizes.push_back(size->size);
     piece.baseSize = base;

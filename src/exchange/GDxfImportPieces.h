@@ -13,7 +13,8 @@
 
 struct GImportedVertex {
   GVec2 at;
-  bool curve = false;  // on a curved stretch (a curve point), else a corner (a turn point)
+  bool curve = false;   // on a curved stretch, else a corner (a turn point)
+  bool sample = false;  // a sample of the curve between its marked points, not marked itself
 };
 
 // A run of vertices: a piece's outline (closed, its first vertex not repeated) or an
