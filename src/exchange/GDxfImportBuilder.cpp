@@ -20,6 +20,7 @@ class GImportedPieceMaker {
     for (const GImportedChain& chain : m_piece.internals) MakeInternal(chain);
     for (GVec2 at : m_piece.drillHoles) AddInnerMark(m_made, NewPoint(GImportedVertex{at}, false));
     for (int notch : m_piece.notches) AddOutlineNotch(m_made, outline[notch]);
+    for (GVec2 at : m_piece.freeNotches) AddOutlineNotch(m_made, NewPoint(GImportedVertex{at}, false));
     if (m_piece.hasGrain) {
       m_made->GetSiLiu().SetEnds(m_piece.grainEnd.x, m_piece.grainEnd.y, m_piece.grainHead.x, m_piece.grainHead.y);
     }
@@ -35,10 +36,21 @@ class GImportedPieceMaker {
     return onCurveOnly ? m_builder.FreePoint(name, vertex.at.x, vertex.at.y) : m_builder.Point(name, vertex.at.x, vertex.at.y);
   }
 
-  GCurve* NewCurve(GPoint* from, const std::vector<GPoint*>& inner, GPoint* to) {
-    std::vector<std::pair<GPoint*, double>> points{{from, GPieceBuilder::kKey}};
-    for (GPoint* point : inner) points.push_back({point, GPieceBuilder::kKey});
-    points.push_back({to, GPieceBuilder::kKey});
+  // The curve through the points. Through samples (`sampled`) it runs straight from one to the
+  // next, a shaping point halfway along each piece: a curve through samples alone would swing
+  // out between unevenly spaced ones, and the file's line is what the piece must keep.
+  GCurve* NewCurve(GPoint* from, const std::vector<GPoint*>& inner, GPoint* to, bool sampled) {
+    std::vector<GPoint*> keys{from};
+    keys.insert(keys.end(), inner.begin(), inner.end());
+    keys.push_back(to);
+    std::vector<std::pair<GPoint*, double>> points;
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (i > 0 && sampled) {
+        const GVec2 halfway{(keys[i - 1]->x + keys[i]->x) / 2, (keys[i - 1]->y + keys[i]->y) / 2};
+        points.push_back({NewPoint(GImportedVertex{halfway, true, true}, true), GPieceBuilder::kFree});
+      }
+      points.push_back({keys[i], GPieceBuilder::kKey});
+    }
     return m_builder.Curve(CString(("C" + std::to_string(++m_curves)).c_str()), points);
   }
 
@@ -75,17 +87,20 @@ class GImportedPieceMaker {
     GPoint* last = points[start] = NewPoint(chain.vertices[start], false);
     elements.push_back(last);
     std::vector<GPoint*> run;
+    bool sampled = false;
     for (size_t k = 1; k <= n; ++k) {
       const size_t i = (start + k) % n;
       if (k < n && !corner[i]) {
         run.push_back(points[i] = NewPoint(chain.vertices[i], true));
+        sampled = sampled || chain.vertices[i].sample;
         continue;
       }
       GPoint* end = k < n ? (points[i] = NewPoint(chain.vertices[i], false)) : points[start];
-      if (!run.empty()) elements.push_back(NewCurve(last, run, end));
+      if (!run.empty()) elements.push_back(NewCurve(last, run, end, sampled));
       if (k < n) elements.push_back(end);
       last = end;
       run.clear();
+      sampled = false;
     }
     m_made = m_builder.Outline(elements);
     return points;
@@ -95,19 +110,22 @@ class GImportedPieceMaker {
     const std::vector<bool> corner = Corners(chain);
     GPoint* last = NewPoint(chain.vertices.front(), false);
     std::vector<GPoint*> run;
+    bool sampled = false;
     for (size_t i = 1; i < chain.vertices.size(); ++i) {
       if (!corner[i]) {
         run.push_back(NewPoint(chain.vertices[i], true));
+        sampled = sampled || chain.vertices[i].sample;
         continue;
       }
       GPoint* end = NewPoint(chain.vertices[i], false);
       if (run.empty()) {
         m_builder.Line(last, end);
       } else {
-        NewCurve(last, run, end);
+        NewCurve(last, run, end, sampled);
       }
       last = end;
       run.clear();
+      sampled = false;
     }
   }
 

@@ -14,6 +14,33 @@
 
 namespace {
 
+// A DXF text with its \U+XXXX escapes (how DXF files carry characters beyond ASCII) made
+// UTF-8 again.
+std::string Decoded(const std::string& text) {
+  std::string decoded;
+  for (size_t i = 0; i < text.size(); ++i) {
+    unsigned int code = 0;
+    const char* hex = text.data() + i + 3;
+    if (text.compare(i, 3, "\\U+") == 0 && i + 7 <= text.size() &&
+        std::from_chars(hex, hex + 4, code, 16).ptr == hex + 4 && code > 0 && (code < 0xD800 || code > 0xDFFF)) {
+      if (code < 0x80) {
+        decoded += static_cast<char>(code);
+      } else if (code < 0x800) {
+        decoded += static_cast<char>(0xC0 | (code >> 6));
+        decoded += static_cast<char>(0x80 | (code & 0x3F));
+      } else {
+        decoded += static_cast<char>(0xE0 | (code >> 12));
+        decoded += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        decoded += static_cast<char>(0x80 | (code & 0x3F));
+      }
+      i += 6;
+    } else {
+      decoded += text[i];
+    }
+  }
+  return decoded;
+}
+
 // The DXF library's callbacks, kept as the drawing's entities. The reading tells it the line
 // each entity started on: the library reports an entity when the next one begins.
 class GDrawingCollector : public DL_CreationAdapter {
@@ -70,7 +97,7 @@ class GDrawingCollector : public DL_CreationAdapter {
 
  private:
   std::string Layer() { return getAttributes().getLayer(); }
-  void AddText(GVec2 at, const std::string& text) { Current().texts.push_back({Layer(), at, text, m_entityLine}); }
+  void AddText(GVec2 at, const std::string& text) { Current().texts.push_back({Layer(), at, Decoded(text), m_entityLine}); }
 
   GDxfDrawing& m_drawing;
   GDxfBlock* m_block = nullptr;

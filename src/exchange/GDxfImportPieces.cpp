@@ -18,9 +18,11 @@ namespace {
 
 // Most notches, drill holes, internal lines and rule numbers one piece takes of each kind.
 constexpr int kMaxMarks = 10000;
-// How far from the outline a notch may lie and still be placed on it, cm: a notch drawn on
-// the cut line of a piece whose outline is its sew line lies one seam allowance away.
+// How far a notch drawn on the cut line of a piece whose outline is its sew line may lie from
+// the outline, cm: one seam allowance.
 constexpr double kNotchReach = 5.0;
+// A notch this close to the outline (cm) marks the outline there.
+constexpr double kNotchSnap = 0.01;
 
 // Finds the nearest of a set of positions within kSamePlace, in constant time per look-up.
 class GPlaceGrid {
@@ -234,7 +236,7 @@ class GPieceReader {
   }
 
   void ReadMarks(GImportedPiece& piece) {
-    int notchesOff = 0, extraGrains = 0;
+    int extraGrains = 0;
     std::map<std::string, int> otherLayers;
     const GPlaceGrid grid = GridOf(piece.outline);
     std::map<std::string, int> dropped;
@@ -245,7 +247,10 @@ class GPieceReader {
         ++dropped[kind];
       }
     };
-    std::vector<GVec2> notchPlaces;
+    std::vector<GVec2> notchPlaces, offOutline;
+    // With a sew line, the boundary is the cut line, and notches start on it.
+    const bool cutLine = std::any_of(m_r.block->polylines.begin(), m_r.block->polylines.end(),
+                                     [](const GDxfPolylineEntity& p) { return ParseAamaLayer(p.layer) == GAamaLayer::SewLines; });
     for (const GDxfLineEntity& line : m_r.block->lines) {
       const auto layer = ParseAamaLayer(line.layer);
       const std::optional<GVec2> from = m_r.Local(line.from), to = m_r.Local(line.to);
@@ -254,7 +259,8 @@ class GPieceReader {
         continue;
       }
       if (layer == GAamaLayer::Notches) {
-        take(notchPlaces, NotchPlace(piece.outline, *from, *to), "notches");
+        const std::optional<GVec2> on = NotchPlace(piece.outline, *from, *to, cutLine);
+        take(on ? notchPlaces : offOutline, on ? *on : *from, "notches");
       } else if (layer == GAamaLayer::GrainLine) {
         if (piece.hasGrain || (*to - *from).Length() <= 0.0) {
           ++extraGrains;
@@ -282,7 +288,8 @@ class GPieceReader {
         continue;
       }
       if (layer == GAamaLayer::Notches) {
-        take(notchPlaces, *at, "notches");
+        const bool on = DistanceToOutline(piece.outline, *at) <= kNotchSnap;
+        take(on ? notchPlaces : offOutline, *at, "notches");
       } else if (layer == GAamaLayer::DrillHoles) {
         take(piece.drillHoles, *at, "drill holes");
       } else {
@@ -290,18 +297,11 @@ class GPieceReader {
       }
     }
     ReadInternalPolylines(piece, otherLayers, dropped);
-    for (GVec2 place : notchPlaces) {
-      const int index = PlaceOnOutline(piece, grid, place);
-      if (index < 0) {
-        ++notchesOff;
-        continue;
-      }
-      if (std::find(piece.notches.begin(), piece.notches.end(), index) == piece.notches.end()) piece.notches.push_back(index);
-    }
+    for (GVec2 place : notchPlaces) piece.notches.push_back(PlaceOnOutline(piece, grid, place));
+    piece.freeNotches = std::move(offOutline);
     for (const auto& [kind, count] : dropped) {
       Note(std::to_string(count) + " " + kind + " beyond the first " + std::to_string(kMaxMarks) + " dropped");
     }
-    if (notchesOff) Note(std::to_string(notchesOff) + " notches lie off the outline: skipped");
     if (extraGrains) Note(std::to_string(extraGrains) + " more grain lines: only the first kept");
     for (const auto& [layer, count] : otherLayers) {
       Note(Entities(count) + " on layer " + GQuoted::Of(layer) + " not imported");
@@ -341,13 +341,25 @@ class GPieceReader {
     }
   }
 
-  // Where a notch line marks the outline: the end that lies on it, else where the line, run on
-  // from its first end through its second, meets it (a notch drawn from the cut line towards
-  // the sew line), else its end nearer the outline.
-  static GVec2 NotchPlace(const GImportedChain& outline, GVec2 from, GVec2 to) {
-    if (DistanceToOutline(outline, from) <= GDxfImportPieces::kSamePlace) return from;
-    if (DistanceToOutline(outline, to) <= GDxfImportPieces::kSamePlace) return to;
+  // Where a notch line marks the outline: the end that lies on it, or, for a line drawn from
+  // outside the cut line of a piece whose outline is its sew line (`cutLine`), the first outline
+  // vertex the line, run on through its second end, passes through, else where it first
+  // meets the outline; nullopt for a notch that marks a place off the outline: its first end.
+  static std::optional<GVec2> NotchPlace(const GImportedChain& outline, GVec2 from, GVec2 to, bool cutLine) {
+    const double dFrom = DistanceToOutline(outline, from), dTo = DistanceToOutline(outline, to);
+    if (std::min(dFrom, dTo) <= kNotchSnap) return dFrom <= dTo ? from : to;
+    if (!cutLine || Inside(outline, from)) return std::nullopt;
     const GVec2 direction = (to - from).Unit();
+    std::optional<GVec2> vertex;
+    double nearestVertex = INFINITY;
+    for (const GImportedVertex& v : outline.vertices) {
+      const double along = (v.at - from).Dot(direction);
+      if (along > 0.0 && along < nearestVertex && std::abs((v.at - from).Cross(direction)) <= GDxfImportPieces::kSamePlace) {
+        nearestVertex = along;
+        vertex = v.at;
+      }
+    }
+    if (vertex) return vertex;
     const size_t n = outline.vertices.size();
     double nearest = kNotchReach;
     std::optional<GVec2> met;
@@ -356,14 +368,24 @@ class GPieceReader {
       GVec2 at;
       if (!GVec2::Intersect(from, direction, a, edge, at)) continue;
       const double along = (at - from).Dot(direction);
-      const double t = edge.Dot(edge) > 0.0 ? (at - a).Dot(edge) / edge.Dot(edge) : -1.0;
-      if (along >= 0.0 && along <= nearest && t >= -1e-9 && t <= 1.0 + 1e-9) {
+      const double t = (at - a).Dot(edge) / edge.Dot(edge);
+      if (along >= 0.0 && along <= nearest && t >= 0.0 && t <= 1.0) {
         nearest = along;
         met = at;
       }
     }
-    if (met) return *met;
-    return DistanceToOutline(outline, from) <= DistanceToOutline(outline, to) ? from : to;
+    return met;
+  }
+
+  // Whether the point lies inside the closed chain (crossings of a ray to the right).
+  static bool Inside(const GImportedChain& outline, GVec2 p) {
+    bool inside = false;
+    const size_t n = outline.vertices.size();
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+      const GVec2 a = outline.vertices[i].at, b = outline.vertices[j].at;
+      if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+    }
+    return inside;
   }
 
   static double DistanceToOutline(const GImportedChain& outline, GVec2 at) {
@@ -382,8 +404,8 @@ class GPieceReader {
     return (a + d * t - p).Length();
   }
 
-  // The outline vertex at the place: an existing one, else one inserted on the nearest edge
-  // (within kNotchReach), its shifts taken in proportion; -1 when the place is too far.
+  // The outline vertex at a place on the outline: an existing one, else one inserted on the
+  // nearest edge, its shifts taken in proportion.
   static int PlaceOnOutline(GImportedPiece& piece, const GPlaceGrid& grid, GVec2 place) {
     const int found = grid.Find(place);
     if (found >= 0) return found;
@@ -398,7 +420,6 @@ class GPieceReader {
         edge = i;
       }
     }
-    if (best > kNotchReach) return -1;
     const GVec2 a = v[edge].at, d = v[(edge + 1) % n].at - a;
     const double t = std::clamp((place - a).Dot(d) / d.Dot(d), 0.0, 1.0);
     if (t * d.Length() <= GDxfImportPieces::kSamePlace) return static_cast<int>(edge);
@@ -517,14 +538,20 @@ class GDrawingReader {
       NoteLooseSkips();
     }
     FindSampleSize();
-    // The blocks of one piece (its sizes) in file order, grouped under the piece's name.
+    // The blocks of one piece (its sizes) in file order, grouped under the piece's name; a size
+    // that the group already has starts another piece of the same name.
     std::vector<std::vector<const GBlockReading*>> groups;
     std::map<std::string, size_t> groupOf;
     for (const GBlockReading& reading : readings) {
-      const std::string key = reading.size.empty() ? reading.place : reading.pieceName;
-      auto [it, fresh] = groupOf.emplace(key, groups.size());
-      if (fresh) groups.emplace_back();
-      groups[it->second].push_back(&reading);
+      auto it = groupOf.find(reading.pieceName);
+      const bool repeated = it != groupOf.end() && std::any_of(groups[it->second].begin(), groups[it->second].end(),
+                                                               [&](const GBlockReading* r) { return r->size == reading.size; });
+      if (reading.size.empty() || it == groupOf.end() || repeated) {
+        groups.push_back({&reading});
+        if (!reading.size.empty()) groupOf[reading.pieceName] = groups.size() - 1;
+      } else {
+        groups[it->second].push_back(&reading);
+      }
     }
     for (const auto& group : groups) ReadPiece(group);
     return std::move(m_result);

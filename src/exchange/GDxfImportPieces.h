@@ -29,7 +29,8 @@ struct GImportedPiece {
   std::string place;  // the block (and line) it comes from, for messages
   GCoordinate frame;
   GImportedChain outline;
-  std::vector<int> notches;  // indices of the outline vertices that carry a notch
+  std::vector<int> notches;        // indices of the outline vertices that carry a notch
+  std::vector<GVec2> freeNotches;  // notches at places off the outline
   bool hasGrain = false;
   GVec2 grainEnd;
   GVec2 grainHead;
