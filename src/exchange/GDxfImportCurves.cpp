@@ -142,24 +142,68 @@ void GDxfImportCurves::EnsureTwoCorners(GImportedChain& chain) {
   chain.vertices[second].curve = false;
 }
 
-bool GDxfImportCurves::SizeShifts(const GImportedChain& base, const GImportedChain& size, std::vector<GVec2>& shifts) {
-  const std::vector<size_t> ours = Stations(base), theirs = Stations(size);
-  if (ours.size() != theirs.size() || ours.empty()) return false;
-  double baseTotal = 0.0, sizeTotal = 0.0;
-  const std::vector<double> sb = ArcLengths(base, baseTotal), ss = ArcLengths(size, sizeTotal);
-  const size_t n = base.vertices.size();
-  shifts.assign(n, GVec2{});
-  for (size_t k = 0; k < ours.size(); ++k) {
-    const size_t a = ours[k], next = (k + 1) % ours.size();
-    shifts[a] = size.vertices[theirs[k]].at - base.vertices[a].at;
-    // The samples up to the next station: the same share of the arc in the other size.
-    const double from = sb[a], length = std::fmod(sb[ours[next]] - from + baseTotal, baseTotal);
-    const double sizeFrom = ss[theirs[k]], sizeLength = std::fmod(ss[theirs[next]] - sizeFrom + sizeTotal, sizeTotal);
-    for (size_t i = (a + 1) % n; i != ours[next]; i = (i + 1) % n) {
-      const double share = length > 0.0 ? std::fmod(sb[i] - from + baseTotal, baseTotal) / length : 0.0;
-      shifts[i] = PointAt(size, ss, sizeTotal, sizeFrom + share * sizeLength) - base.vertices[i].at;
+bool GDxfImportCurves::GradeBySizes(GImportedChain& base, const std::vector<GImportedChain>& sizes,
+                                     std::vector<std::vector<GVec2>>& shifts) {
+  struct Walk {
+    std::vector<size_t> stations;
+    std::vector<double> arc;
+    double total = 0.0;
+  };
+  std::vector<Walk> walks;
+  for (const GImportedChain& size : sizes) {
+    Walk walk{Stations(size), {}, 0.0};
+    walk.arc = ArcLengths(size, walk.total);
+    if (walk.stations.empty() || walk.total <= 0.0 || (!walks.empty() && walk.stations.size() != walks[0].stations.size())) {
+      return false;
+    }
+    walks.push_back(std::move(walk));
+  }
+  const size_t m = walks[0].stations.size();
+  // Where stretch k of a size runs: its start and length along the size's outline.
+  auto stretch = [&](size_t s, size_t k, double& from, double& length) {
+    const Walk& w = walks[s];
+    from = w.arc[w.stations[k]];
+    length = std::fmod(w.arc[w.stations[(k + 1) % m]] - from + w.total, w.total);
+    if (length <= 0.0) length = w.total;  // a single station: the stretch goes all round
+  };
+  double baseFrom = 0.0, baseLength = 0.0;
+  const std::vector<double> baseArc = ArcLengths(base, baseLength);
+  const double baseTotal = baseLength;
+  std::vector<GImportedVertex> vertices;
+  shifts.clear();
+  for (size_t k = 0; k < m; ++k) {
+    const GImportedVertex station = base.vertices[Stations(base)[k]];
+    vertices.push_back(station);
+    shifts.emplace_back();
+    for (size_t s = 0; s < sizes.size(); ++s) shifts.back().push_back(sizes[s].vertices[walks[s].stations[k]].at - station.at);
+    // Every size's samples of the stretch, by their share of it, taken into the base size.
+    std::vector<double> shares;
+    for (size_t s = 0; s < sizes.size(); ++s) {
+      double from = 0.0, length = 0.0;
+      stretch(s, k, from, length);
+      const size_t n = sizes[s].vertices.size();
+      for (size_t i = (walks[s].stations[k] + 1) % n; i != walks[s].stations[(k + 1) % m]; i = (i + 1) % n) {
+        shares.push_back(std::fmod(walks[s].arc[i] - from + walks[s].total, walks[s].total) / length);
+      }
+    }
+    std::sort(shares.begin(), shares.end());
+    shares.erase(std::unique(shares.begin(), shares.end(), [](double a, double b) { return b - a <= 1e-12; }), shares.end());
+    baseFrom = baseArc[Stations(base)[k]];
+    double ownLength = std::fmod(baseArc[Stations(base)[(k + 1) % m]] - baseFrom + baseTotal, baseTotal);
+    if (ownLength <= 0.0) ownLength = baseTotal;
+    for (double share : shares) {
+      if (share <= 0.0 || share >= 1.0) continue;
+      const GVec2 at = PointAt(base, baseArc, baseTotal, baseFrom + share * ownLength);
+      vertices.push_back(GImportedVertex{at, true, true});
+      shifts.emplace_back();
+      for (size_t s = 0; s < sizes.size(); ++s) {
+        double from = 0.0, length = 0.0;
+        stretch(s, k, from, length);
+        shifts.back().push_back(PointAt(sizes[s], walks[s].arc, walks[s].total, from + share * length) - at);
+      }
     }
   }
+  base.vertices = std::move(vertices);
   return true;
 }
 

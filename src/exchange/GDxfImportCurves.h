@@ -14,10 +14,12 @@ namespace GDxfImportCurves {
 // curve points, as far apart in the chain as they can be.
 void EnsureTwoCorners(GImportedChain& chain);
 
-// The shift of every vertex of `base` to the same piece in another size: its turn and curve
-// points correspond in turn, the samples between them by their share of the arc between the
-// two. False when the sizes do not have the same number of turn and curve points.
-bool SizeShifts(const GImportedChain& base, const GImportedChain& size, std::vector<GVec2>& shifts);
+// Grades the base size's outline by the outlines of all sizes (`sizes`, the base size among
+// them): their turn and curve points correspond in turn, and every size's samples between two
+// of them are taken into the base size at the same share of the arc between the two, so that
+// each size's own samples come back. Fills, for each vertex of the new base outline, its shift
+// to every size; false when the sizes do not have the same number of turn and curve points.
+bool GradeBySizes(GImportedChain& base, const std::vector<GImportedChain>& sizes, std::vector<std::vector<GVec2>>& shifts);
 
 // Drops the samples that the curves through the remaining points give back anyway (within
 // GDxfImportPieces::kSamePlace), from the outline (its notches and shifts kept on their

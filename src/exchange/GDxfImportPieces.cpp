@@ -619,20 +619,25 @@ class GDrawingReader {
       reader.Note("more than " + std::to_string(GMarkGroup::kMaxSizes) + " sizes: the piece is imported in its base size, ungraded");
       return;
     }
-    std::vector<std::vector<GVec2>> shifts(piece.outline.vertices.size());
+    std::vector<GImportedChain> outlines;
     for (size_t s = 0; s < sizes.size(); ++s) {
-      std::vector<GVec2> sizeShifts(piece.outline.vertices.size());
-      if (static_cast<int>(s) != base) {
-        GPieceReader sizeReader(*sizes[s], m_result.notes);
-        std::optional<GImportedChain> outline = ReadOutline(sizeReader, reversed);
-        if (outline) sizeReader.MarkCurves(*outline, GPieceReader::GridOf(*outline));
-        if (!outline || !GDxfImportCurves::SizeShifts(piece.outline, *outline, sizeShifts)) {
-          if (outline) sizeReader.Note("size " + GQuoted::Of(sizes[s]->size) + " has other turn and curve points than the base size");
-          reader.Note("the sizes do not match: the piece is imported in its base size, ungraded");
-          return;
-        }
+      if (static_cast<int>(s) == base) {
+        outlines.push_back(piece.outline);
+        continue;
       }
-      for (size_t i = 0; i < shifts.size(); ++i) shifts[i].push_back(sizeShifts[i]);
+      GPieceReader sizeReader(*sizes[s], m_result.notes);
+      std::optional<GImportedChain> outline = ReadOutline(sizeReader, reversed);
+      if (!outline) {
+        reader.Note("the sizes do not match: the piece is imported in its base size, ungraded");
+        return;
+      }
+      sizeReader.MarkCurves(*outline, GPieceReader::GridOf(*outline));
+      outlines.push_back(std::move(*outline));
+    }
+    std::vector<std::vector<GVec2>> shifts;
+    if (!GDxfImportCurves::GradeBySizes(piece.outline, outlines, shifts)) {
+      reader.Note("the sizes have other turn and curve points than the base size: the piece is imported in its base size, ungraded");
+      return;
     }
     for (const GBlockReading* size : sizes) piece.sizes.push_back(size->size);
     piece.baseSize = base;
