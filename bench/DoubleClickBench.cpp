@@ -93,13 +93,15 @@ BENCHMARK(GradingDoubleClick)->Apply(AtEveryPieceSize);
 BENCHMARK(GradingDoubleClick)->Apply(OnTheLargestPiece);
 
 void LineGradingDoubleClick(benchmark::State& state) { DoubleClickOnGradedPiece(state, "line-grading", AddLineRules); }
-BENCHMARK(LineGradingDoubleClick)->ArgName("points")->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LineGradingDoubleClick)->Apply(AtEveryPieceSize);
+BENCHMARK(LineGradingDoubleClick)->Apply(OnTheLargestPiece);
 
 // The same with a grading frame over half the outline: its points follow the frame.
 void FrameGradingDoubleClick(benchmark::State& state) {
   DoubleClickOnGradedPiece(state, "frame-grading", AddHalfOutlineFrame);
 }
 BENCHMARK(FrameGradingDoubleClick)->Apply(AtEveryPieceSize);
+BENCHMARK(FrameGradingDoubleClick)->Apply(OnTheLargestPiece);
 
 void SeamDoubleClick(benchmark::State& state) { DoubleClickOnGradedPiece(state, "seam-allowance"); }
 BENCHMARK(SeamDoubleClick)->Apply(AtEveryPieceSize);

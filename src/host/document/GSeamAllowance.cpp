@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include <clipper.hpp>
-
+#include "host/document/GPolygonUnion.h"
 #include "host/document/PointSewTypeEum.h"
 #include "platform/CWaitCursor.h"
 
 namespace {
-// Clipper works on integers: 1e-8 cm steps keep every constructed point within 1e-8 cm.
-constexpr double kScale = 1e8;
+constexpr double kScale = 1.0 / GSeamAllowance::kGridStep;
 // Samples closer than this are one, cm.
 constexpr double kSameSample = 1e-9;
 
@@ -38,68 +36,6 @@ const ClipperLib::Path* Largest(const ClipperLib::Paths& paths) {
   return largest;
 }
 
-// The cross and dot products of the vectors a->b and c->d, exact on Clipper's grid.
-long double Cross(const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b, const ClipperLib::IntPoint& c,
-                  const ClipperLib::IntPoint& d) {
-  return static_cast<long double>(b.X - a.X) * static_cast<long double>(d.Y - c.Y) -
-         static_cast<long double>(b.Y - a.Y) * static_cast<long double>(d.X - c.X);
-}
-
-long double Dot(const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b, const ClipperLib::IntPoint& c,
-                const ClipperLib::IntPoint& d) {
-  return static_cast<long double>(b.X - a.X) * static_cast<long double>(d.X - c.X) +
-         static_cast<long double>(b.Y - a.Y) * static_cast<long double>(d.Y - c.Y);
-}
-
-// Whether segments ab and cd share a point (exact on Clipper's grid).
-bool SegmentsMeet(const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b, const ClipperLib::IntPoint& c,
-                  const ClipperLib::IntPoint& d) {
-  const auto side = [](const ClipperLib::IntPoint& o, const ClipperLib::IntPoint& p, const ClipperLib::IntPoint& q) {
-    const long double cross = Cross(o, p, o, q);
-    return cross > 0 ? 1 : (cross < 0 ? -1 : 0);
-  };
-  const auto within = [](const ClipperLib::IntPoint& o, const ClipperLib::IntPoint& p, const ClipperLib::IntPoint& q) {
-    return std::min(o.X, p.X) <= q.X && q.X <= std::max(o.X, p.X) && std::min(o.Y, p.Y) <= q.Y &&
-           q.Y <= std::max(o.Y, p.Y);
-  };
-  const int abc = side(a, b, c), abd = side(a, b, d), cda = side(c, d, a), cdb = side(c, d, b);
-  if (abc * abd < 0 && cda * cdb < 0) return true;
-  return (abc == 0 && within(a, b, c)) || (abd == 0 && within(a, b, d)) || (cda == 0 && within(c, d, a)) ||
-         (cdb == 0 && within(c, d, b));
-}
-
-// Whether the closed path (no two consecutive points equal) is simple: it encloses some area,
-// no edge doubles back on the one before it, and no two other edges meet. Edges are swept in
-// order of their left ends, so that only edges whose boxes overlap are compared.
-bool IsSimple(const ClipperLib::Path& path) {
-  const size_t n = path.size();
-  if (n < 3 || ClipperLib::Area(path) == 0.0) return false;
-  for (size_t i = 0; i < n; ++i) {
-    const ClipperLib::IntPoint& a = path[(i + n - 1) % n];
-    const ClipperLib::IntPoint& b = path[i];
-    const ClipperLib::IntPoint& c = path[(i + 1) % n];
-    if (Cross(a, b, b, c) == 0 && Dot(a, b, b, c) < 0) return false;
-  }
-  const auto left = [&path, n](size_t i) { return std::min(path[i].X, path[(i + 1) % n].X); };
-  std::vector<size_t> order(n);
-  for (size_t i = 0; i < n; ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&left](size_t a, size_t b) { return left(a) < left(b); });
-  for (size_t k = 0; k < n; ++k) {
-    const size_t i = order[k];
-    const ClipperLib::IntPoint& a = path[i];
-    const ClipperLib::IntPoint& b = path[(i + 1) % n];
-    for (size_t m = k + 1; m < n && left(order[m]) <= std::max(a.X, b.X); ++m) {
-      const size_t j = order[m];
-      if ((j + 1) % n == i || (i + 1) % n == j) continue;
-      const ClipperLib::IntPoint& c = path[j];
-      const ClipperLib::IntPoint& d = path[(j + 1) % n];
-      if (std::max(c.Y, d.Y) < std::min(a.Y, b.Y) || std::max(a.Y, b.Y) < std::min(c.Y, d.Y)) continue;
-      if (SegmentsMeet(a, b, c, d)) return false;
-    }
-  }
-  return true;
-}
-
 // The polygon on Clipper's grid without repeated consecutive points.
 ClipperLib::Path OnGrid(const GSeamPolygon& polygon) {
   ClipperLib::Path path = ToClipper(polygon);
@@ -108,29 +44,18 @@ ClipperLib::Path OnGrid(const GSeamPolygon& polygon) {
   return path;
 }
 
-// Adds the polygon so that its region counts once in a non-zero union: a simple polygon as it
-// is, turned counter-clockwise; any other made simple first.
-void AddCountingOnce(const GSeamPolygon& polygon, ClipperLib::Clipper& clipper) {
+// Appends the polygon so that its region counts once in a non-zero union: a simple polygon as
+// it is, turned counter-clockwise; any other made simple first.
+void AddCountingOnce(const GSeamPolygon& polygon, ClipperLib::Paths& paths) {
   ClipperLib::Path path = OnGrid(polygon);
-  if (IsSimple(path)) {
+  if (GPolygonUnion::IsSimple(path)) {
     if (ClipperLib::Area(path) < 0.0) ClipperLib::ReversePath(path);
-    clipper.AddPath(path, ClipperLib::ptSubject, true);
+    paths.push_back(std::move(path));
     return;
   }
   ClipperLib::Paths simple;
   ClipperLib::SimplifyPolygon(path, simple, ClipperLib::pftNonZero);
-  clipper.AddPaths(simple, ClipperLib::ptSubject, true);
-}
-
-// Whether the merged polygon and every tile are simple and run the same way round.
-bool CoversTilesExactly(const GSeamPolygon& merged, const std::vector<GSeamPolygon>& tiles) {
-  const ClipperLib::Path outline = OnGrid(merged);
-  if (!IsSimple(outline)) return false;
-  const bool counterClockwise = ClipperLib::Area(outline) > 0.0;
-  return std::all_of(tiles.begin(), tiles.end(), [counterClockwise](const GSeamPolygon& tile) {
-    const ClipperLib::Path path = OnGrid(tile);
-    return IsSimple(path) && (ClipperLib::Area(path) > 0.0) == counterClockwise;
-  });
+  paths.insert(paths.end(), simple.begin(), simple.end());
 }
 
 double SignedArea(const std::vector<GVector2>& polygon) {
@@ -180,34 +105,23 @@ GVector2 GSeamAllowance::Outward(const GVector2& tangent, double outwardSign) { 
 // of their offset edges (tapered where the width changes), so that the cut line has one vertex
 // per sample, on the taper; where that corner would stand more than twice the width off, a
 // wedge between the two steps' offsets fills the turn.
-// On concave turns the bands overlap instead. Each run of steps joined at convex samples is
-// added as one polygon where that covers exactly the same region.
-void GSeamAllowance::AddBand(const Path& path, double outwardSign, bool mergeRuns,
-                             std::vector<GSeamPolygon>& polygons) {
+// On concave turns the bands overlap instead. The edges that neighbouring steps share cancel
+// in the union (GPolygonUnion), so the steps need not be joined into one polygon first.
+void GSeamAllowance::AddBand(const Path& path, double outwardSign, std::vector<GSeamPolygon>& polygons) {
   const auto& p = path.points;
   const auto& w = path.widths;
-  std::vector<GSeamPolygon> tiles;
-  GSeamPolygon seam, offset;  // the run's samples, and its offsets from its last step back
   std::vector<SampleJoint> joints(p.size());
   for (size_t i = 1; i + 1 < p.size(); ++i) joints[i] = Joint(path, i, outwardSign);
   for (size_t i = 0; i + 1 < p.size(); ++i) {
     if (w[i] <= 0.0 && w[i + 1] <= 0.0) continue;
     const GVector2 n = Outward((p[i + 1] - p[i]).Unit(), outwardSign);
     const SampleJoint& joint = joints[i];
-    if (!tiles.empty() && joint.kind == SampleJoint::None) AddRun(seam, offset, tiles, mergeRuns, polygons);
-    if (joint.kind == SampleJoint::Wedge) {
-      // Turned round so that its edges from the sample cancel those of the steps beside it.
-      tiles.push_back({p[i], joint.after, joint.before});
-    }
+    // Turned round so that its edges from the sample cancel those of the steps beside it.
+    if (joint.kind == SampleJoint::Wedge) polygons.push_back({p[i], joint.after, joint.before});
     const GVector2 start = joint.kind == SampleJoint::Corner ? joint.corner : p[i] + n * w[i];
     const GVector2 end = joints[i + 1].kind == SampleJoint::Corner ? joints[i + 1].corner : p[i + 1] + n * w[i + 1];
-    if (tiles.empty()) seam.push_back(p[i]);
-    seam.push_back(p[i + 1]);
-    tiles.push_back({p[i], p[i + 1], end, start});
-    offset.push_back(start);
-    offset.push_back(end);
+    polygons.push_back({p[i], p[i + 1], end, start});
   }
-  if (!tiles.empty()) AddRun(seam, offset, tiles, mergeRuns, polygons);
 }
 
 // How the bands of the steps before and after inner sample i meet there.
@@ -236,24 +150,6 @@ GSeamAllowance::SampleJoint GSeamAllowance::Joint(const Path& path, size_t i, do
     joint.after = e2;
   }
   return joint;
-}
-
-// Adds the run's steps and wedges (tiles) as the one polygon round them (its samples forward,
-// its offsets backward) when that is simple and every tile is simple and runs the same way
-// round: then the tiles' inner edges cancel and their union is exactly that polygon. Otherwise
-// the tiles are added one by one. Clears the run.
-void GSeamAllowance::AddRun(GSeamPolygon& seam, GSeamPolygon& offset, std::vector<GSeamPolygon>& tiles,
-                            bool merge, std::vector<GSeamPolygon>& polygons) {
-  GSeamPolygon merged(seam.begin(), seam.end());
-  merged.insert(merged.end(), offset.rbegin(), offset.rend());
-  if (merge && tiles.size() > 1 && CoversTilesExactly(merged, tiles)) {
-    polygons.push_back(std::move(merged));
-  } else {
-    polygons.insert(polygons.end(), tiles.begin(), tiles.end());
-  }
-  seam.clear();
-  offset.clear();
-  tiles.clear();
 }
 
 GVector2 GSeamAllowance::ChordDirection(const Path& path, double outwardSign) {
@@ -288,26 +184,18 @@ GSeamSide GSeamAllowance::Side(const Path& path, bool end, double outwardSign) {
   return side;
 }
 
-bool GSeamAllowance::Unite(const std::vector<GSeamPolygon>& polygons, bool onePiece, std::vector<GVector2>& contour) {
-  // Clipper's strictly simple mode goes wrong on unions of many small polygons; the union
-  // is made plain and its outer contour made strictly simple afterwards, where it touches itself.
-  ClipperLib::Clipper clipper;
-  for (const GSeamPolygon& polygon : polygons) AddCountingOnce(polygon, clipper);
-  ClipperLib::Paths united;
-  if (!clipper.Execute(ClipperLib::ctUnion, united, ClipperLib::pftNonZero, ClipperLib::pftNonZero)) return false;
-  const auto outers = std::count_if(united.begin(), united.end(),
-                                    [](const ClipperLib::Path& path) { return ClipperLib::Area(path) > 0.0; });
-  if (onePiece && outers > 1) return false;
-  const ClipperLib::Path* outer = Largest(united);
-  if (!outer) return false;
-  ClipperLib::Paths simple;
-  if (!IsSimple(*outer)) {
-    ClipperLib::SimplifyPolygon(*outer, simple, ClipperLib::pftNonZero);
-    outer = Largest(simple);
+bool GSeamAllowance::Unite(const ClipperLib::Paths& region, std::vector<GVector2>& contour) {
+  ClipperLib::Path outer;
+  if (!GPolygonUnion::LargestOuterContour(region, outer)) return false;
+  if (!GPolygonUnion::IsSimple(outer)) {
+    ClipperLib::Paths simple;
+    ClipperLib::SimplifyPolygon(outer, simple, ClipperLib::pftNonZero);
+    const ClipperLib::Path* largest = Largest(simple);
+    if (!largest) return false;
+    outer = *largest;
   }
-  if (!outer) return false;
   ClipperLib::Path cleaned;
-  ClipperLib::CleanPolygon(*outer, cleaned);
+  ClipperLib::CleanPolygon(outer, cleaned);
   if (cleaned.size() < 3) return false;
   contour.clear();
   for (const ClipperLib::IntPoint& p : cleaned) contour.push_back({p.X / kScale, p.Y / kScale});
@@ -315,14 +203,14 @@ bool GSeamAllowance::Unite(const std::vector<GSeamPolygon>& polygons, bool onePi
 }
 
 std::vector<GSeamPolygon> GSeamAllowance::Polygons(const std::vector<Path>& paths, const GSeamPolygon& outline,
-                                                    double outwardSign, bool mergeRuns) {
+                                                    double outwardSign) {
   std::vector<GSeamPolygon> polygons{outline};
   for (size_t i = 0; i < paths.size(); ++i) {
     const Path& path = paths[i];
     if (path.segment->straight) {
       AddStraightBand(path, outwardSign, polygons);
     } else {
-      AddBand(path, outwardSign, mergeRuns, polygons);
+      AddBand(path, outwardSign, polygons);
     }
     const Path& next = paths[(i + 1) % paths.size()];
     GSeamCorner(next.points.front(), Side(path, true, outwardSign), Side(next, false, outwardSign), outwardSign)
@@ -331,13 +219,10 @@ std::vector<GSeamPolygon> GSeamAllowance::Polygons(const std::vector<Path>& path
   return polygons;
 }
 
-bool GSeamAllowance::Build(const std::vector<GSeamSegment>& segments, std::vector<double>& xs, std::vector<double>& ys) {
-  const CWaitCursor wait;  // polygon clipping over every sample step takes a while
-  xs.clear();
-  ys.clear();
+bool GSeamAllowance::Region(const std::vector<GSeamSegment>& segments, std::vector<GVector2>& outline,
+                            ClipperLib::Paths& region) {
   std::vector<Path> paths;
   if (!Prepare(segments, paths)) return false;
-  std::vector<GVector2> outline;
   for (const Path& path : paths) {
     for (const GVector2& p : path.points) {
       if (outline.empty() || (p - outline.back()).Length() > kSameSample) outline.push_back(p);
@@ -346,17 +231,25 @@ bool GSeamAllowance::Build(const std::vector<GSeamSegment>& segments, std::vecto
   const double area = SignedArea(outline);
   if (!(std::abs(area) > 0.0)) return false;
   const double outwardSign = area < 0.0 ? 1.0 : -1.0;
+  for (const GSeamPolygon& polygon : Polygons(paths, outline, outwardSign)) AddCountingOnce(polygon, region);
+  return true;
+}
 
-  // With the bands' runs merged the union's pieces may touch at points and come out apart;
-  // then it is built again from the steps one by one, which joins them as it always has.
-  std::vector<GVector2> contour;
-  if (!Unite(Polygons(paths, outline, outwardSign, true), true, contour) &&
-      !Unite(Polygons(paths, outline, outwardSign, false), false, contour)) {
-    return false;
-  }
-  // Clipper returns the outer contour counter-clockwise; run it as the outline runs, from the
-  // vertex nearest to the outline's start.
-  if (area < 0.0) std::reverse(contour.begin(), contour.end());
+bool GSeamAllowance::RegionPaths(const std::vector<GSeamSegment>& segments, ClipperLib::Paths& region) {
+  std::vector<GVector2> outline;
+  return Region(segments, outline, region);
+}
+
+bool GSeamAllowance::Build(const std::vector<GSeamSegment>& segments, std::vector<double>& xs, std::vector<double>& ys) {
+  const CWaitCursor wait;  // polygon clipping over every sample step takes a while
+  xs.clear();
+  ys.clear();
+  std::vector<GVector2> outline, contour;
+  ClipperLib::Paths region;
+  if (!Region(segments, outline, region) || !Unite(region, contour)) return false;
+  // The contour is counter-clockwise; run it as the outline runs, from the vertex nearest to
+  // the outline's start.
+  if (SignedArea(outline) < 0.0) std::reverse(contour.begin(), contour.end());
   size_t first = 0;
   for (size_t i = 1; i < contour.size(); ++i) {
     if ((contour[i] - outline.front()).Length() < (contour[first] - outline.front()).Length()) first = i;
