@@ -350,13 +350,13 @@ bool GPolygonUnion::IsSimple(const Path& path) {
     return true;
   }
   // Cells about twice the mean edge long, so that an edge passes through a few.
-  long double length = 0.0L;
+  double length = 0.0;
   for (size_t i = 0; i < n; ++i) {
-    const IntPoint& a = path[i];
-    const IntPoint& b = path[(i + 1) % n];
-    length += std::hypot(static_cast<long double>(b.X - a.X), static_cast<long double>(b.Y - a.Y));
+    const double dx = static_cast<double>(path[(i + 1) % n].X - path[i].X);
+    const double dy = static_cast<double>(path[(i + 1) % n].Y - path[i].Y);
+    length += std::sqrt(dx * dx + dy * dy);
   }
-  const cInt cell = std::max<cInt>(1, static_cast<cInt>(2.0L * length / static_cast<long double>(n)));
+  const cInt cell = std::max<cInt>(1, static_cast<cInt>(2.0 * length / static_cast<double>(n)));
   struct InCell {
     cInt column, row;
     size_t edge;
