@@ -253,7 +253,8 @@ Path Rectangle(cInt left, cInt low, cInt right, cInt high) {
 // the slab overlap across is united in the cell it spans, with the crossings of the chains
 // right of it added as whole layers of the cell; between the groups the winding number is
 // that of the crossings alone, so a gap is wholly in or wholly out.
-void AddSlabPieces(std::vector<Chain> chains, cInt low, cInt high, std::vector<Path>& pieces) {
+void AddSlabPieces(std::vector<Chain> chains, cInt low, cInt high, std::vector<Path>& pieces,
+                   std::vector<cInt>& sides) {
   std::sort(chains.begin(), chains.end(), [](const Chain& a, const Chain& b) { return a.left < b.left; });
   struct Cell {
     size_t first, last;  // chains [first, last)
@@ -268,6 +269,7 @@ void AddSlabPieces(std::vector<Chain> chains, cInt low, cInt high, std::vector<P
       cells.push_back({k, k + 1, chains[k].left, chains[k].right});
     }
   }
+  for (const Cell& cell : cells) sides.insert(sides.end(), {cell.left, cell.right});
   int rightOf = 0;  // the crossings of the chains right of the cell
   for (size_t c = cells.size(); c-- > 0;) {
     const Cell& cell = cells[c];
@@ -419,18 +421,21 @@ bool GPolygonUnion::LargestOuterContour(const Paths& paths, Path& contour, size_
   }
 
   std::vector<Path> pieces;
+  std::vector<cInt> sides;  // x of the cells' sides
   for (size_t s = 0; s < slabCount; ++s) {
-    AddSlabPieces(SlabChains(loops, slabEdges[s], lines[s], lines[s + 1], left - 1), lines[s], lines[s + 1], pieces);
+    AddSlabPieces(SlabChains(loops, slabEdges[s], lines[s], lines[s + 1], left - 1), lines[s], lines[s + 1], pieces,
+                  sides);
   }
 
   // The pieces meet along slab lines and cell sides: their edges there are cut where other
   // pieces have vertices on them, so that the edges of the two sides meet end to end and
   // cancel where both sides are inside.
-  std::vector<IntPoint> byX, byY;
+  std::sort(sides.begin(), sides.end());
+  std::vector<IntPoint> byX, byY;  // the pieces' vertices on cell sides as (x, y), on slab lines as (y, x)
   for (const Path& piece : pieces) {
     for (const IntPoint& p : piece) {
-      byX.push_back(p);
-      byY.push_back({p.Y, p.X});
+      if (std::binary_search(sides.begin(), sides.end(), p.X)) byX.push_back(p);
+      if (std::binary_search(lines.begin(), lines.end(), p.Y)) byY.push_back({p.Y, p.X});
     }
   }
   std::sort(byX.begin(), byX.end(), Less);
