@@ -1,5 +1,6 @@
 #include "exchange/GExchangePiece.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -27,6 +28,8 @@ namespace {
 constexpr double kMm = GExchangePieces::kMillimetres;
 // A curve's key point counts as a point of the outline when it lies this near it, cm.
 constexpr double kOnContour = 1e-7;
+// A notch's point counts as lying on the boundary this near it, mm.
+constexpr double kOnBoundary = 1e-6;
 
 using Places = std::unordered_map<const GPoint*, std::pair<double, double>>;
 
@@ -72,6 +75,32 @@ bool MarksFinite(const GExchangeSize& size) {
   marks.push_back(size.grainStart);
   marks.push_back(size.grainEnd);
   return AllFinite(marks);
+}
+
+double SegmentDistance(GVec2 p, GVec2 a, GVec2 b) {
+  const GVec2 d = b - a;
+  const double l2 = d.Dot(d);
+  const double t = l2 > 0.0 ? std::clamp((p - a).Dot(d) / l2, 0.0, 1.0) : 0.0;
+  return (p - (a + d * t)).Length();
+}
+
+// Distance from the point to the closed polygon's edges.
+double ToClosed(GVec2 p, const std::vector<GVec2>& polygon) {
+  double best = std::numeric_limits<double>::infinity();
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    best = std::min(best, SegmentDistance(p, polygon[i], polygon[(i + 1) % polygon.size()]));
+  }
+  return best;
+}
+
+// True when the point lies inside the closed polygon (even-odd rule).
+bool Inside(GVec2 p, const std::vector<GVec2>& polygon) {
+  bool inside = false;
+  for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+    const GVec2 a = polygon[i], b = polygon[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+  }
+  return inside;
 }
 
 // The nearest place ahead of `from` along `direction` where the ray meets the closed boundary.
@@ -125,24 +154,26 @@ const GPoint* FlagPoint(const GComLine& flag) {
 
 class GPieceCollector {
  public:
-  GPieceCollector(const GPattern& piece, const GLayer& layer) : m_piece(piece), m_layer(layer) {
+  // What is left out goes to `skipped`, a line each.
+  GPieceCollector(const GPattern& piece, const GLayer& layer, std::vector<std::string>& skipped)
+      : m_piece(piece), m_layer(layer), m_skipped(skipped) {
     OutlinePoints(piece, m_turns, m_curves);
   }
 
-  // The piece with all its sizes; false with the reason when it has no boundary to cut.
-  bool Collect(GExchangePiece& result, std::vector<std::string>& skipped) const;
+  // The piece with all its sizes; false, the reason in `skipped`, when it has no boundary to cut.
+  bool Collect(GExchangePiece& result) const;
 
  private:
   bool Size(const GPolyline& outline, const GPolyline* cutLine, const Places* places, GExchangeSize& size) const;
   void Marks(const std::vector<GVec2>& boundary, const Places* places, GExchangeSize& size) const;
   // Every size of the piece's range, the base size `base` among them, and the graded points.
-  void Grade(const GMarkGroup& group, GExchangeSize base, GExchangePiece& result,
-             std::vector<std::string>& skipped) const;
+  void Grade(const GMarkGroup& group, GExchangeSize base, GExchangePiece& result) const;
   void GradePoints(const GMarkGroup& group, const std::vector<Places>& places, GExchangePiece& result) const;
   std::string Category() const;
 
   const GPattern& m_piece;
   const GLayer& m_layer;
+  std::vector<std::string>& m_skipped;
   std::vector<const GPoint*> m_turns;
   std::vector<const GPoint*> m_curves;
 };
@@ -172,7 +203,6 @@ bool GPieceCollector::Size(const GPolyline& outline, const GPolyline* cutLine, c
 void GPieceCollector::Marks(const std::vector<GVec2>& boundary, const Places* places, GExchangeSize& size) const {
   for (const GPoint* point : m_turns) size.turnPoints.push_back(PlaceOf(*point, places));
   for (const GPoint* point : m_curves) size.curvePoints.push_back(PlaceOf(*point, places));
-  const bool onSewLine = !size.sewLine.empty();
   for (int i = 0; i < m_piece.GetFlagPointCount(); ++i) {
     const GComLine* flag = m_piece.GetFlagPoint(i);
     const GPoint* point = flag ? FlagPoint(*flag) : nullptr;
@@ -183,10 +213,18 @@ void GPieceCollector::Marks(const std::vector<GVec2>& boundary, const Places* pl
       continue;
     }
     const GVec2 inward = (Mm(flag->GetX(1), flag->GetY(1)) - Mm(flag->GetX(0), flag->GetY(0))).Unit();
-    // On a piece with a seam allowance the notch is cut from the cut line, on its way to the
-    // sew line point it marks.
-    const std::optional<GVec2> cut = onSewLine ? RayHit(at, inward * -1.0, boundary) : std::nullopt;
-    size.notches.push_back({cut.value_or(at), inward});
+    // A notch is cut from the boundary. Where its point lies off it, the notch starts where
+    // the notch's line through the point meets the boundary: outwards from a point inside (on
+    // the sew line of a piece with a seam allowance, under the cap of a trued dart), inwards
+    // from a point outside (a dart leg's end that the truing cut off).
+    std::optional<GVec2> cut = at;
+    if (ToClosed(at, boundary) > kOnBoundary) cut = RayHit(at, Inside(at, boundary) ? inward * -1.0 : inward, boundary);
+    if (cut) {
+      size.notches.push_back({*cut, inward});
+    } else {
+      m_skipped.push_back("piece \"" + m_piece.GetName().str() + "\": the notch at " + point->GetName().str() +
+                          " meets no boundary, left out");
+    }
   }
   for (int i = 0; i < m_piece.GetFlagLineCount(); ++i) {
     const GPolyline* line = m_piece.GetFlagLine(i);
@@ -214,7 +252,7 @@ void GPieceCollector::GradePoints(const GMarkGroup& group, const std::vector<Pla
   }
 }
 
-bool GPieceCollector::Collect(GExchangePiece& result, std::vector<std::string>& skipped) const {
+bool GPieceCollector::Collect(GExchangePiece& result) const {
   result.name = m_piece.GetName().str();
   result.category = Category();
   const GCoordinate frame = m_piece.GetCoordinate();
@@ -223,21 +261,20 @@ bool GPieceCollector::Collect(GExchangePiece& result, std::vector<std::string>& 
   GExchangeSize base;
   if (!AllFinite({result.origin}) || !std::isfinite(result.angle) ||
       !Size(m_piece, m_piece.GetPatternSew(), nullptr, base)) {
-    skipped.push_back("piece \"" + result.name +
-                      "\": no closed boundary of three points or more with every coordinate finite in mm");
+    m_skipped.push_back("piece \"" + result.name +
+                        "\": no closed boundary of three points or more with every coordinate finite in mm");
     return false;
   }
   const GMarkGroup* group = m_piece.GetPatternMark();
   if (group && m_piece.GetMakData() && group->GetSizeCount() > 0) {
-    Grade(*group, std::move(base), result, skipped);
+    Grade(*group, std::move(base), result);
   } else {
     result.sizes.push_back(std::move(base));
   }
   return true;
 }
 
-void GPieceCollector::Grade(const GMarkGroup& group, GExchangeSize base, GExchangePiece& result,
-                            std::vector<std::string>& skipped) const {
+void GPieceCollector::Grade(const GMarkGroup& group, GExchangeSize base, GExchangePiece& result) const {
   // The sizes as the piece's grading makes them now, whether or not its nest was regenerated
   // since the last change.
   const GSewOutline* sew = m_piece.GetPatternSew();
@@ -260,8 +297,8 @@ void GPieceCollector::Grade(const GMarkGroup& group, GExchangeSize base, GExchan
       const GPolyline* cutLine = sew && k < cutLines.size() ? cutLines[k].get() : nullptr;
       const bool built = k < outlines.size() && (!sew || cutLine) && Size(*outlines[k], cutLine, &places[k], size);
       if (!built) {
-        skipped.push_back("piece \"" + result.name + "\", size \"" + group.GetSizeName(i).str() +
-                          "\": the size cannot be graded");
+        m_skipped.push_back("piece \"" + result.name + "\", size \"" + group.GetSizeName(i).str() +
+                            "\": the size cannot be graded");
         continue;
       }
     }
@@ -281,7 +318,7 @@ GExchangeDocument GExchangePieces::Collect(const GDocument& document) {
     if (!layer) continue;
     for (const GPattern* piece : layer->GetPatterns()) {
       GExchangePiece exported;
-      if (piece && GPieceCollector(*piece, *layer).Collect(exported, result.skipped)) {
+      if (piece && GPieceCollector(*piece, *layer, result.skipped).Collect(exported)) {
         result.pieces.push_back(std::move(exported));
       }
     }

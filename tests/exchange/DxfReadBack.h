@@ -59,6 +59,29 @@ struct DxfInsert {
 
 class DxfReadBack : public DL_CreationAdapter {
  public:
+  // A text value as a reader shows it: its \U+XXXX escapes decoded to UTF-8.
+  static std::string Decoded(const std::string& value) {
+    std::string text;
+    for (size_t i = 0; i < value.size(); ++i) {
+      unsigned long code = 0;
+      if (value.compare(i, 3, "\\U+") == 0 && i + 7 <= value.size()) {
+        code = std::stoul(value.substr(i + 3, 4), nullptr, 16);
+        i += 6;
+      } else {
+        text += value[i];
+        continue;
+      }
+      if (code < 0x800) {
+        text += static_cast<char>(0xC0 | (code >> 6));
+      } else {
+        text += static_cast<char>(0xE0 | (code >> 12));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      }
+      text += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return text;
+  }
+
   // Reads the file's bytes; false when the reader refuses them.
   bool Read(const std::string& bytes) {
     std::istringstream in(bytes);
@@ -90,9 +113,9 @@ class DxfReadBack : public DL_CreationAdapter {
   }
   void addText(const DL_TextData& data) override {
     if (m_block) {
-      m_block->texts.push_back({{data.ipx, data.ipy}, data.text});
+      m_block->texts.push_back({{data.ipx, data.ipy}, Decoded(data.text)});
     } else {
-      modelTexts.push_back(data.text);
+      modelTexts.push_back(Decoded(data.text));
     }
   }
   void addInsert(const DL_InsertData& data) override {

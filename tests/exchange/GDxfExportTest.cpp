@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,27 +55,43 @@ void ExpectPieceMarks(const GPattern& piece, const DxfBlock& block) {
       continue;
     }
     ++outer;
-    // A notch starts on the boundary, runs into the piece and on to the flag's point.
+    // A notch starts on the boundary and runs in the flag's direction, on the line through the
+    // flag's point.
+    const GVec2 direction = GVec2{flag->GetX(1) - flag->GetX(0), flag->GetY(1) - flag->GetY(0)}.Unit();
     const bool found = std::any_of(notches.begin(), notches.end(), [&](const DxfLine& n) {
       const GVec2 d = (n.end - n.start).Unit();
-      const bool towardsPoint = std::abs(d.Cross(p - n.start)) <= kTolerance && d.Dot(p - n.start) >= -kTolerance;
-      return ToClosed(n.start, boundary) <= kTolerance && towardsPoint;
+      return ToClosed(n.start, boundary) <= kTolerance && (d - direction).Length() <= 1e-9 &&
+             std::abs(d.Cross(p - n.start)) <= kTolerance;
     });
-    EXPECT_TRUE(found) << "no notch on the boundary towards (" << p.x << ", " << p.y << ")";
+    EXPECT_TRUE(found) << "no notch on the boundary in line with (" << p.x << ", " << p.y << ")";
   }
   EXPECT_EQ(notches.size(), outer);
   EXPECT_EQ(drills.size(), inner);
 }
 
 struct ExportCase {
-  const char* example;
+  std::string example;
   GDxfLayout layout;
 };
 
+// Every example (its script, or its document alone) in AAMA, and two ungraded ones in ASTM.
+std::vector<ExportCase> EveryExample() {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VEXA_SOURCE_DIR) / "examples")) {
+    const std::string extension = entry.path().extension().string();
+    if (extension == ".vxs" || extension == ".vxd") names.insert(entry.path().stem().string());
+  }
+  std::vector<ExportCase> cases;
+  for (const std::string& name : names) cases.push_back({name, GDxfLayout::Aama});
+  cases.push_back({"flag", GDxfLayout::Astm});
+  cases.push_back({"seam-allowance", GDxfLayout::Astm});
+  return cases;
+}
+
 class ExportOfExample : public testing::TestWithParam<ExportCase> {};
 
-// Every piece of an ungraded document (or the base size of a graded one in AAMA): one block,
-// inserted at the piece's frame, with its boundary, marks and name.
+// Every piece of a document (the base size of a graded one in AAMA): one block, inserted at
+// the piece's frame, with its boundary, marks and name.
 TEST_P(ExportOfExample, BoundaryAndMarksStandWhereTheDocumentHasThem) {
   ExportedExample example(GetParam().example);
   DxfReadBack file = example.Export(GetParam().layout);
@@ -104,10 +122,7 @@ TEST_P(ExportOfExample, BoundaryAndMarksStandWhereTheDocumentHasThem) {
   EXPECT_NE(std::find(file.modelTexts.begin(), file.modelTexts.end(), "Units: METRIC"), file.modelTexts.end());
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ExportOfExample,
-                         testing::Values(ExportCase{"combine", GDxfLayout::Aama}, ExportCase{"flag", GDxfLayout::Aama},
-                                         ExportCase{"flag", GDxfLayout::Astm},
-                                         ExportCase{"seam-allowance", GDxfLayout::Astm}),
+INSTANTIATE_TEST_SUITE_P(Examples, ExportOfExample, testing::ValuesIn(EveryExample()),
                          [](const testing::TestParamInfo<ExportCase>& info) {
                            std::string name = info.param.example;
                            std::replace(name.begin(), name.end(), '-', '_');
