@@ -24,7 +24,7 @@ GJsonFieldReader::GJsonFieldReader(const GJsonValue& object, GJsonReferenceFixup
     : m_object(object), m_fixups(fixups) {}
 
 const GJsonValue& GJsonFieldReader::Field(const char* key) {
-  const size_t index = m_object.IndexOf(key, m_next);
+  const size_t index = IndexOf(key);
   if (index == m_object.Size()) GJsonExpect::Fail(GJsonExpect::PlaceOf(m_object, key), "missing");
   m_read.Mark(index);
   m_next = index + 1;
@@ -97,14 +97,14 @@ bool GJsonFieldReader::ListSize(const char* key, long& count, long maxCount) {
 }
 
 void GJsonFieldReader::ListItem(const char* key, size_t index, const Fields& fields) {
-  // ListSize has read and checked the array.
-  ReadPart((*m_object.Find(key))[index], fields);
+  // ListSize has read and checked the array: the member read last, unless a field came between.
+  ReadPart(m_object[m_object.IndexOf(key, m_next - 1)][index], fields);
 }
 
 void GJsonFieldReader::Presence(const char* key, int& present) { present = Field(key).IsNull() ? 0 : 1; }
 
 bool GJsonFieldReader::HasComputed(const char* key) {
-  if (m_object.Find(key)) return true;
+  if (IndexOf(key) < m_object.Size()) return true;
   if (m_leftOutComputed.empty()) m_leftOutComputed = key;
   return false;
 }

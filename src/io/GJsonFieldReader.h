@@ -35,7 +35,7 @@ class GJsonFieldReader : public GFieldExchange {
   void ComputedNumber(const char* key, double& value, bool computed) override;
   void ComputedNumbers(const char* key, std::vector<double>& values, bool computed) override;
   bool KeepsDerived() const override { return false; }
-  bool Holds(const char* key) override { return m_object.Find(key) != nullptr; }
+  bool Holds(const char* key) override { return IndexOf(key) < m_object.Size(); }
 
   // Refuses a member that no field read and that is not among the `reserved` ones.
   void CheckAllRead(std::initializer_list<const char*> reserved) const;
@@ -54,6 +54,9 @@ class GJsonFieldReader : public GFieldExchange {
     std::vector<bool> m_rest;
   };
 
+  // The index of the member with the key (Size() when there is none), found at once when the
+  // fields come in the order they were written.
+  size_t IndexOf(const char* key) const { return m_object.IndexOf(key, m_next); }
   const GJsonValue& Field(const char* key);
   void ReadReference(const GJsonValue& value, GObject*& object);
   // Loads a nested object's fields and refuses what they leave unread.
