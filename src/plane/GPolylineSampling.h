@@ -17,5 +17,15 @@ int Direction(const double* xs, const double* ys, int n);
 // counts once.
 std::vector<std::pair<double, double>> LineInside(const double* xs, const double* ys, int n, double ox, double oy,
                                                   double ux, double uy);
+// The same for the parallel lines {p : (p - o) . m = (first + i) h}, i = 0 .. count - 1, the
+// unit vector u along them and m square to it: for each line the stretches (s_in, s_out) of
+// s = (p - o) . u inside the polygon, a vertex with (v - o) . m above the level counting above.
+// A stretch that runs along an edge lying on its line (within `onLevel`), the polygon's own
+// border, is left out when `skipBorder`. Each edge is visited once, whatever the count.
+std::vector<std::vector<std::pair<double, double>>> ParallelLinesInside(const double* xs, const double* ys, int n,
+                                                                        double ox, double oy, double ux, double uy,
+                                                                        double mx, double my, double h, long first,
+                                                                        int count, bool skipBorder,
+                                                                        double onLevel = 1e-9);
 
 }  // namespace GPolylineSampling

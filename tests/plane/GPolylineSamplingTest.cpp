@@ -35,4 +35,18 @@ TEST(GPolylineSamplingTest, LineInsideGivesTheStretchesInsideByTheEvenOddRule) {
     }
   }
 }
+// Horizontal lines every 5 over the same U: along the bottom edge the line is the border, left
+// out when asked; across the arms it is inside twice; along the top edges nothing is inside.
+TEST(GPolylineSamplingTest, ParallelLinesInsideGivesEachLinesStretchesAndCanLeaveOutTheBorder) {
+  const double xs[] = {0, 30, 30, 20, 20, 10, 10, 0};
+  const double ys[] = {0, 0, 20, 20, 10, 10, 20, 20};
+  using Stretches = std::vector<std::pair<double, double>>;
+  const std::vector<Stretches> expected = {{}, {{0, 30}}, {{0, 10}, {20, 30}}, {{0, 10}, {20, 30}}, {}};
+  EXPECT_EQ(GPolylineSampling::ParallelLinesInside(xs, ys, 8, 0, 0, 1, 0, 0, 1, 5, 0, 5, true), expected);
+  const auto withBorder = GPolylineSampling::ParallelLinesInside(xs, ys, 8, 0, 0, 1, 0, 0, 1, 5, 0, 5, false);
+  EXPECT_EQ(withBorder.front(), (Stretches{{0, 30}}));
+  // Levels counted from `first`: the lines y = 10 and y = 15 alone.
+  EXPECT_EQ(GPolylineSampling::ParallelLinesInside(xs, ys, 8, 0, 0, 1, 0, 0, 1, 5, 2, 2, true),
+            (std::vector<Stretches>{expected[2], expected[3]}));
+}
 }  // namespace

@@ -16,16 +16,6 @@ GPoint* AsPoint(GObject* o) { return o && o->Is<GPoint>() ? static_cast<GPoint*>
 // Two points closer than this span no line: the net has none.
 constexpr double kCoincident = 1e-9;
 
-// A line of the net that runs along an edge of the contour (its middle on the contour) is the
-// outline itself, not a line of the net.
-bool RunsAlongContour(const std::vector<double>& xs, const std::vector<double>& ys, double x, double y) {
-  const size_t n = xs.size();
-  for (size_t i = 0; i < n; ++i) {
-    const size_t j = (i + 1) % n;
-    if (GSegment::Distance(x, y, xs[i], ys[i], xs[j], ys[j]) <= kCoincident) return true;
-  }
-  return false;
-}
 }  // namespace
 
 GNetData::GNetData() : m_spacing("spacing", DATA_LENGTH) { m_spacing.SetValue(kDefaultSpacing); }
@@ -83,21 +73,27 @@ void GNetData::AddLines(const std::vector<double>& xs, const std::vector<double>
   const double firstColumn = std::ceil(alongMin / h);
   const double columns = std::floor(alongMax / h) - firstColumn + 1;
   if (!(rows + columns <= kMaxLines)) return;
-  for (int k = 0; k < static_cast<int>(rows); ++k) {
-    AddInside(xs, ys, a.x + k * h * nx, a.y + k * h * ny, ux, uy, -HUGE_VAL);
+  const int n = static_cast<int>(xs.size());
+  // Rows: levels k h across, stretches along u; columns: levels j h along, stretches across.
+  const auto rowStretches = GPolylineSampling::ParallelLinesInside(xs.data(), ys.data(), n, a.x, a.y, ux, uy, nx, ny,
+                                                                   h, 0, static_cast<int>(rows), true);
+  for (size_t k = 0; k < rowStretches.size(); ++k) {
+    AddStretches(a.x + k * h * nx, a.y + k * h * ny, ux, uy, rowStretches[k], -HUGE_VAL);
   }
-  for (int c = 0; c < static_cast<int>(columns); ++c) {
-    const double j = firstColumn + c;
-    AddInside(xs, ys, a.x + j * h * ux, a.y + j * h * uy, nx, ny, 0.0);
+  const auto columnStretches = GPolylineSampling::ParallelLinesInside(
+      xs.data(), ys.data(), n, a.x, a.y, nx, ny, ux, uy, h, static_cast<long>(firstColumn), static_cast<int>(columns),
+      true);
+  for (size_t c = 0; c < columnStretches.size(); ++c) {
+    const double j = firstColumn + static_cast<double>(c);
+    AddStretches(a.x + j * h * ux, a.y + j * h * uy, nx, ny, columnStretches[c], 0.0);
   }
 }
 
-void GNetData::AddInside(const std::vector<double>& xs, const std::vector<double>& ys, double ox, double oy, double ux,
-                         double uy, double from) {
-  const int n = static_cast<int>(xs.size());
-  for (const auto& [in, out] : GPolylineSampling::LineInside(xs.data(), ys.data(), n, ox, oy, ux, uy)) {
+void GNetData::AddStretches(double ox, double oy, double ux, double uy,
+                            const std::vector<std::pair<double, double>>& stretches, double from) {
+  for (const auto& [in, out] : stretches) {
     const double start = std::max(in, from);
-    if (!(out > start) || RunsAlongContour(xs, ys, ox + (start + out) / 2 * ux, oy + (start + out) / 2 * uy)) continue;
+    if (!(out > start)) continue;
     m_lines.insert(m_lines.end(), {ox + start * ux, oy + start * uy, ox + out * ux, oy + out * uy});
   }
 }

@@ -4,6 +4,7 @@
 // builds the lines from the piece as it is then; they stay as built until the next Create.
 // Nets live in the piece's GNetDataArray.
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "host/objects/GData.h"
@@ -61,8 +62,9 @@ class GNetData {
  private:
   // The lines at every multiple of the spacing across and along the line first -> second.
   void AddLines(const std::vector<double>& xs, const std::vector<double>& ys, double spacing);
-  void AddInside(const std::vector<double>& xs, const std::vector<double>& ys, double ox, double oy, double ux,
-                 double uy, double from);
+  // The stretches (s_in, s_out) of the line o + s u as lines of the net, from s = `from` on.
+  void AddStretches(double ox, double oy, double ux, double uy,
+                    const std::vector<std::pair<double, double>>& stretches, double from);
 
   GObject* m_first = nullptr;  // GPoints; GObject slots so that loaders can fill them
   GObject* m_second = nullptr;
