@@ -29,6 +29,7 @@ GHostSession::~GHostSession() {
 
 bool GHostSession::Load(const std::string& path, std::string& error) {
   const GDocumentFileResult loaded = GDocumentFile::Load(path, m_document);
+  ++m_documentChanges;
   if (!loaded) error = loaded.error;
   return loaded.ok;
 }
@@ -41,6 +42,7 @@ bool GHostSession::Save(const std::string& path, std::string& error) {
 }
 
 void GHostSession::DocumentOpened() {
+  ++m_documentChanges;
   FitView();
   CUndoManage* undo = GetUndoManage();
   undo->ClearUndoList();
@@ -79,6 +81,7 @@ bool GHostSession::SelectTool(const std::string& name, std::string& error) {
     return false;
   }
   m_toolName = name;
+  ++m_documentChanges;
   m_tool->Enter();
   return true;
 }
@@ -88,10 +91,12 @@ void GHostSession::EndTool() {
   m_tool->Exit();
   m_tool.reset();
   m_toolName.clear();
+  ++m_documentChanges;
 }
 
 std::unique_ptr<GTool> GHostSession::TakeTool() {
   m_toolName.clear();
+  ++m_documentChanges;
   return std::move(m_tool);
 }
 
@@ -164,6 +169,7 @@ bool GHostSession::Clipboard(bool paste, std::string& error) {
   }
   if (paste) {
     m_tool->Paste();
+    ++m_documentChanges;
   } else {
     m_tool->Copy();
   }
@@ -196,4 +202,8 @@ GViewScene GHostSession::Scene(const std::string& caption) {
   scene.cursorIcon = GCursorState::GetIcon();
   scene.caption = caption;
   return scene;
+}
+
+std::uint64_t GHostSession::DocumentRevision() const {
+  return m_documentChanges + static_cast<std::uint64_t>(m_view.GetRefreshCount(1));
 }

@@ -3,6 +3,7 @@
 // button held), the last pointer position, and the repaints the tools ask for (the tool's OnDraw runs as a desktop host
 // would run it). Application state is reset when a session starts and when it ends.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,6 +86,13 @@ class GHostSession {
   void RepaintIfAsked();
   // What a drawing of the view shows now.
   GViewScene Scene(const std::string& caption);
+  // A number that changes whenever the document's drawing may have changed: the view was asked
+  // for a full repaint (the tools ask for one after a change of the document or of its current
+  // piece, and so does every command, undo, redo and edit of the session), a document was opened
+  // or loaded, or a tool started or ended. While it stays the same, a kept image of the
+  // document's drawing is still what the document draws; only the highlight list, the tool's
+  // feedback and the cursor drawn over it may have changed.
+  std::uint64_t DocumentRevision() const;
 
  private:
   void FitView();
@@ -102,4 +110,5 @@ class GHostSession {
   double m_pointerX = 0.0;
   double m_pointerY = 0.0;
   int m_paintedRefreshes = 0;
+  std::uint64_t m_documentChanges = 0;  // the changes the view's full repaints do not count
 };

@@ -7,6 +7,10 @@
 
 void GViewPainter::Paint(const GViewScene& scene, GDC* gdc) {
   GDocumentPainter::Paint(scene.document, gdc);
+  PaintOverDocument(scene, gdc);
+}
+
+void GViewPainter::PaintOverDocument(const GViewScene& scene, GDC* gdc) {
   if (scene.view) scene.view->m_FlashLineManage.Draw(gdc);
   if (scene.tool) {
     // The tool draws in global coordinates unless it attaches a frame itself.

@@ -1,5 +1,6 @@
 // Paints a view scene onto a drawing context, in the order a repaint of the design view
-// does: the document, the view's highlight list, the tool's feedback, the cursor.
+// does: the document, the view's highlight list, the tool's feedback, the cursor. What lies over
+// the document can be painted alone, over a kept image of the document's drawing.
 #pragma once
 
 class GDC;
@@ -8,4 +9,6 @@ struct GViewScene;
 class GViewPainter {
  public:
   static void Paint(const GViewScene& scene, GDC* gdc);
+  // The highlight list, the tool's feedback and the cursor.
+  static void PaintOverDocument(const GViewScene& scene, GDC* gdc);
 };

@@ -76,15 +76,53 @@ void GStudioView::AfterToolEvent() {
   emit ToolEventDelivered();
 }
 
+void GStudioView::SetKeepsDocumentImage(bool keep) {
+  m_keepsDocumentImage = keep;
+  m_documentImage = QImage();
+  m_imageKey = ImageKey();
+  update();
+}
+
+GStudioView::ImageKey GStudioView::KeyNow(qreal pixelRatio) const {
+  const GDC* viewDC = m_session.View().GetGDC(nullptr);
+  return ImageKey{m_session.DocumentRevision(), viewDC->GetZoom(), viewDC->GetPanX(), viewDC->GetPanY(), size(),
+                  pixelRatio};
+}
+
+const QImage& GStudioView::DocumentImage(qreal pixelRatio) {
+  const ImageKey key = KeyNow(pixelRatio);
+  if (key == m_imageKey && !m_documentImage.isNull()) return m_documentImage;
+  // Opaque like the widget's backing store, so that text is antialiased the same way.
+  m_documentImage = QImage(size() * pixelRatio, QImage::Format_RGB32);
+  m_documentImage.setDevicePixelRatio(pixelRatio);
+  m_documentImage.fill(Qt::white);
+  QPainter painter(&m_documentImage);
+  GQtDC dc(painter);
+  dc.SetView(key.zoom, key.panX, key.panY);
+  GDocumentPainter::Paint(&m_session.Document(), &dc);
+  ++m_documentDrawings;
+  m_imageKey = key;
+  return m_documentImage;
+}
+
 void GStudioView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
+  if (m_keepsDocumentImage) {
+    painter.drawImage(0, 0, DocumentImage(painter.device()->devicePixelRatio()));
+  } else {
+    painter.fillRect(rect(), Qt::white);
+  }
   GQtDC dc(painter);
   const GDC* viewDC = m_session.View().GetGDC(nullptr);
   dc.SetView(viewDC->GetZoom(), viewDC->GetPanX(), viewDC->GetPanY());
   GViewScene scene = m_session.Scene(std::string());
   scene.hasPointer = false;  // the cursor is the widget's own
-  GViewPainter::Paint(scene, &dc);
+  if (m_keepsDocumentImage) {
+    GViewPainter::PaintOverDocument(scene, &dc);
+  } else {
+    GViewPainter::Paint(scene, &dc);
+    ++m_documentDrawings;
+  }
 }
 
 void GStudioView::mousePressEvent(QMouseEvent* event) {
