@@ -23,6 +23,8 @@
 #include "host/objects/GPoint.h"
 #include "host/sources/GSourceVertPoint.h"
 #include "io/GDocumentFile.h"
+#include "render/GDocumentPainter.h"
+#include "render/GSvgDC.h"
 #include "support/CUndoManage.h"
 
 namespace {
@@ -86,6 +88,13 @@ std::string Join(const std::vector<std::string>& problems) {
   return text;
 }
 
+// What the document draws, at one fixed view: what a kept image of its drawing shows.
+std::string DrawingText(GDocument& document) {
+  GSvgDC svg(1000, 1000);
+  GDocumentPainter::Paint(&document, &svg);
+  return svg.GetDocument(std::string());
+}
+
 std::vector<unsigned char> HeadBytes() {
   const CMemFile* head = GetUndoManage()->GetUndoHead();
   return head ? head->GetBytes() : std::vector<unsigned char>();
@@ -98,6 +107,7 @@ class Checker {
     RobustnessRun::BuildDocument(m_session.Document(), document);
     m_session.DocumentOpened();
     m_lastChecked = DocumentInvariants::Snapshot(m_session.Document());
+    m_drawnRevision = m_session.DocumentRevision();
   }
 
   GHostSession& Session() { return m_session; }
@@ -127,11 +137,23 @@ class Checker {
   // state after it, and the saved file loads and saves to the same text. When an event ends
   // the tool (a tool switch, "piece"), everything the tool changed must be recorded: the
   // document is the undo head, up to the current piece (a click that only makes another piece
-  // current records no step).
+  // current records no step). After every event: the document's drawing changed only with the
+  // session's document revision, as a view that keeps an image of the drawing relies on.
   std::string Check(const std::string& line, const CMemFile* headBefore, const std::vector<unsigned char>& previousHead,
                     std::vector<std::string>& lines, bool& command) {
     command = false;
-    std::vector<unsigned char> now = DocumentInvariants::Snapshot(m_session.Document());
+    const std::vector<unsigned char> now = DocumentInvariants::Snapshot(m_session.Document());
+    if (std::string problem = CheckDrawingRevision(now); !problem.empty()) return problem;
+    std::string problem = CheckDocument(line, now, headBefore, previousHead, lines, command);
+    // Read after the event's own checks, whose undo and redo move the revision on.
+    m_drawnRevision = m_session.DocumentRevision();
+    return problem;
+  }
+
+  // Everything Check checks but the drawing's revision; `now` is the document's snapshot.
+  std::string CheckDocument(const std::string& line, const std::vector<unsigned char>& now, const CMemFile* headBefore,
+                            const std::vector<unsigned char>& previousHead, std::vector<std::string>& lines,
+                            bool& command) {
     if (now != m_lastChecked) {
       if (std::vector<std::string> problems = CheckCopy(now); !problems.empty()) return Join(problems);
       m_lastChecked = now;
@@ -141,6 +163,17 @@ class Checker {
       if (!problem.empty()) return problem;
     }
     return line.rfind("tool ", 0) == 0 || line.rfind("piece ", 0) == 0 ? CheckRecorded() : std::string();
+  }
+
+  // A change of the drawing without a new document revision would leave a view showing the
+  // drawing from before it. When the document changed and the revision did not, the drawing of
+  // the document as it was last checked must be the drawing now.
+  std::string CheckDrawingRevision(const std::vector<unsigned char>& now) {
+    if (m_session.DocumentRevision() != m_drawnRevision || now == m_lastChecked) return std::string();
+    GDocument before;
+    if (std::string error = Restore(m_lastChecked, before); !error.empty()) return error;
+    if (DrawingText(before) == DrawingText(m_session.Document())) return std::string();
+    return "the document's drawing changed with no repaint of the document asked for";
   }
 
   // Everything the document holds is in the undo head.
@@ -243,6 +276,7 @@ class Checker {
 
   GHostSession m_session;
   std::vector<unsigned char> m_lastChecked;
+  std::uint64_t m_drawnRevision = 0;
 };
 
 }  // namespace

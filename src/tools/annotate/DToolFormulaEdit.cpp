@@ -101,7 +101,8 @@ void DToolFormulaEdit::OnMouseMove(UINT, CPoint, GPoint gpt) {
   *m_current = local;
   m_moved = true;
   m_pDoc->SetModifiedFlag(1);
-  Refresh(0);
+  // The annotation is the document's: its drawing changed.
+  Refresh(1);
 }
 
 void DToolFormulaEdit::OnLButtonUp(UINT, CPoint, GPoint) {

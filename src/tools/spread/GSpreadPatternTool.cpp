@@ -82,7 +82,7 @@ void GSpreadPatternTool::AddLine(GPattern* spread, GPoint* a, GPoint* b) {
   spread->AddSource(record);
 }
 
-bool GSpreadPatternTool::SelectPieceUnder(const GPoint& gpt, int refresh) {
+bool GSpreadPatternTool::SelectPieceUnder(const GPoint& gpt) {
   GObject* found = FindPieceObject(gpt, GKind::Point | GKind::Line | GKind::Curve);
   if (!found) {
     GLayer* top = m_pDoc->GetTopLayer();
@@ -90,11 +90,11 @@ bool GSpreadPatternTool::SelectPieceUnder(const GPoint& gpt, int refresh) {
   }
   if (!found) {
     m_pDoc->SetCurrPattern(nullptr, 2);
-    Refresh(0);
+    Refresh(1);
     return true;
   }
   if (!found->Is<GPattern>() || found == CurrPattern()) return false;
   m_pDoc->SetCurrPattern(static_cast<GPattern*>(found), 2);
-  Refresh(refresh);
+  Refresh(1);
   return true;
 }

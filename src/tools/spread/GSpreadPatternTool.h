@@ -57,9 +57,10 @@ class GSpreadPatternTool : public GPickTool {
                     const RecordOpening& recordOpening, const CString& name);
 
   // The first click's selection of the tools that take any object of the current piece: true
-  // when it was consumed by making another piece under it current (then refreshed as
-  // `refresh` says), or by leaving no current piece when it hit nothing at all.
-  bool SelectPieceUnder(const GPoint& gpt, int refresh);
+  // when it was consumed by making another piece under it current, or by leaving no current
+  // piece when it hit nothing at all. Either asks for a full repaint: the current piece is
+  // drawn with a heavier outline.
+  bool SelectPieceUnder(const GPoint& gpt);
 
   // A length parameter of a spread, holding the value.
   static GData* NewAmount(double value);

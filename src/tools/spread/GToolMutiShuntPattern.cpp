@@ -29,7 +29,7 @@ GToolMutiShuntPattern::~GToolMutiShuntPattern() = default;
 
 void GToolMutiShuntPattern::OnLButtonDown(UINT, CPoint, GPoint gpt) {
   if (!IsUsable()) return;
-  if (m_picks.IsEmpty() && SelectPieceUnder(gpt, 0)) return;
+  if (m_picks.IsEmpty() && SelectPieceUnder(gpt)) return;
   if (!CurrPattern()) return;
   const GPoint local = ToPieceLocal(gpt);
   switch (m_picks.GetSize()) {

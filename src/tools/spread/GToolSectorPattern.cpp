@@ -37,7 +37,7 @@ GToolSectorPattern::~GToolSectorPattern() = default;
 
 void GToolSectorPattern::OnLButtonDown(UINT, CPoint, GPoint gpt) {
   if (!IsUsable()) return;
-  if (m_picks.IsEmpty() && SelectPieceUnder(gpt, 1)) return;
+  if (m_picks.IsEmpty() && SelectPieceUnder(gpt)) return;
   if (!CurrPattern()) return;
   const GPoint local = ToPieceLocal(gpt);
   switch (m_picks.GetSize()) {
