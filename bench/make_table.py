@@ -11,7 +11,9 @@ SCALES = (1, 2, 10, 100)
 POINTS = (500, 2000, 8000)
 # Benchmarks in the order of the tables.
 ORDER = ("AutoCreateAll", "InitProcessCreateAll", "FirstDragMove", "ProcessCreateAllAfterPointMove",
-         "FindObjectOnLargestPiece", "ViewPaint", "ViewPaintAtDefaultZoom", "MirrorMouseMove", "MirrorCommand", "DartTransferCommand", "SpreadCommand",
+         "FindObjectOnLargestPiece", "ViewPaint", "ViewPaintAtDefaultZoom",
+         "FeedbackRepaint", "FeedbackRepaintWholeDocument", "FeedbackRepaintDrawnAnew",
+         "FeedbackRepaintWholeDocumentDrawnAnew", "MirrorMouseMove", "MirrorCommand", "DartTransferCommand", "SpreadCommand",
          "UndoSnapshotStore", "UndoSnapshotLoad", "FileSave", "FileLoad", "FileLoadVersion1", "FileLoadCurrentVersion",
          "CreateMark", "SeamCutLine",
          "GradingDoubleClick", "SeamDoubleClick")
