@@ -205,5 +205,11 @@ GViewScene GHostSession::Scene(const std::string& caption) {
 }
 
 std::uint64_t GHostSession::DocumentRevision() const {
-  return m_documentChanges + static_cast<std::uint64_t>(m_view.GetRefreshCount(1));
+  const CUndoManage* undo = GetUndoManage();
+  const UndoState now{undo->GetUndoHead(), undo->GetUndoCount(), undo->GetRedoCount()};
+  if (!(now == m_seenUndo)) {
+    m_seenUndo = now;
+    ++m_undoMoves;
+  }
+  return m_documentChanges + m_undoMoves + static_cast<std::uint64_t>(m_view.GetRefreshCount(1));
 }

@@ -14,6 +14,7 @@
 #include "host/toolbase/GEventDriver.h"
 #include "render/GViewScene.h"
 
+class CMemFile;
 class GPattern;
 class GTool;
 
@@ -89,9 +90,10 @@ class GHostSession {
   // A number that changes whenever the document's drawing may have changed: the view was asked
   // for a full repaint (the tools ask for one after a change of the document or of its current
   // piece, and so does every command, undo, redo and edit of the session), a document was opened
-  // or loaded, or a tool started or ended. While it stays the same, a kept image of the
-  // document's drawing is still what the document draws; only the highlight list, the tool's
-  // feedback and the cursor drawn over it may have changed.
+  // or loaded, a tool started or ended or pasted, or the undo history moved (a step recorded,
+  // undone or redone by any code). While it stays the same, a kept image of the document's
+  // drawing is still what the document draws; only the highlight list, the tool's feedback and
+  // the cursor drawn over it may have changed.
   std::uint64_t DocumentRevision() const;
 
  private:
@@ -111,4 +113,13 @@ class GHostSession {
   double m_pointerY = 0.0;
   int m_paintedRefreshes = 0;
   std::uint64_t m_documentChanges = 0;  // the changes the view's full repaints do not count
+  // The undo history as DocumentRevision saw it last, and how often it had moved since.
+  struct UndoState {
+    const CMemFile* head = nullptr;
+    int undoSteps = 0;
+    int redoSteps = 0;
+    bool operator==(const UndoState&) const = default;
+  };
+  mutable UndoState m_seenUndo;
+  mutable std::uint64_t m_undoMoves = 0;
 };

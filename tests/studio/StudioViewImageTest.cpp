@@ -24,6 +24,7 @@
 #include "studio/GStudioPropertyPanel.h"
 #include "studio/GStudioView.h"
 #include "studio/GStudioWindow.h"
+#include "support/CUndoManage.h"
 
 namespace {
 struct Step {
@@ -174,7 +175,8 @@ class StudioViewImageTest : public QObject {
 
   // Changes of the document that reach it from outside the view: a command of the host session
   // that no window code refreshes for, a value typed into the panel, a piece hidden and another
-  // made current in the list, a point dragged, an object the delete tool selects.
+  // made current in the list, a change that only its undo step records, a point dragged, an
+  // object the delete tool selects.
   void ChangesFromOutsideTheView() {
     GHostSession& session = Session();
     GData* width = nullptr;
@@ -222,6 +224,13 @@ class StudioViewImageTest : public QObject {
         {"undo of it", [this] { QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier); }, false},
         {"a piece hidden in the list", [this] { m_window->Pieces()->item(1)->setCheckState(Qt::Unchecked); }, false},
         {"another piece made current in the list", [this] { m_window->Pieces()->setCurrentRow(2); }, false},
+        {"a change recorded only by its undo step",
+         [&] {
+           session.Document().GetTopLayer()->GetPatterns().front()->SetVisible(FALSE);
+           GetUndoManage()->CheckPoint();
+           View().update();
+         },
+         false},
     });
 
     QVERIFY(m_window->SelectTool("picker"));
