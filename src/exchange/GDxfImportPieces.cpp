@@ -238,7 +238,7 @@ class GPieceReader {
   void ReadMarks(GImportedPiece& piece) {
     int extraGrains = 0;
     std::map<std::string, int> otherLayers;
-    const GPlaceGrid grid = GridOf(piece.outline);
+    GPlaceGrid grid = GridOf(piece.outline);
     std::map<std::string, int> dropped;
     auto take = [&](std::vector<GVec2>& list, GVec2 at, const char* kind) {
       if (list.size() < static_cast<size_t>(kMaxMarks)) {
@@ -405,8 +405,8 @@ class GPieceReader {
   }
 
   // The outline vertex at a place on the outline: an existing one, else one inserted on the
-  // nearest edge, its shifts taken in proportion.
-  static int PlaceOnOutline(GImportedPiece& piece, const GPlaceGrid& grid, GVec2 place) {
+  // nearest edge, its shifts taken in proportion (and the grid of the vertices made anew).
+  static int PlaceOnOutline(GImportedPiece& piece, GPlaceGrid& grid, GVec2 place) {
     const int found = grid.Find(place);
     if (found >= 0) return found;
     std::vector<GImportedVertex>& v = piece.outline.vertices;
@@ -438,6 +438,7 @@ class GPieceReader {
     for (int& notch : piece.notches) {
       if (notch > static_cast<int>(edge)) ++notch;
     }
+    grid = GridOf(piece.outline);
     return static_cast<int>(edge) + 1;
   }
 
@@ -466,8 +467,8 @@ class GPieceReader {
   std::vector<std::string>& m_notes;
 };
 
-// The outline chain of a block, oriented clockwise when `clockwise` is unset (it is set to
-// whether the file's order was reversed), or in the order `reversed` gives.
+// The outline chain of a block: turned clockwise when `reversed` is unset (which then says
+// whether the file's order was turned), else turned as `reversed` says (a size as its base size).
 std::optional<GImportedChain> ReadOutline(GPieceReader& reader, std::optional<bool>& reversed) {
   const GDxfPolylineEntity* polyline = reader.OutlinePolyline();
   if (!polyline) return std::nullopt;

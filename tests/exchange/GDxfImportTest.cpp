@@ -76,7 +76,7 @@ TEST(DxfImportTest, PiecesFromOtherSystemsKeepOutlineNotchesGrainInternalLinesAn
        "Front",
        {100, 50},
        {{0, 0}, {20, 0}, {20, 30}, {15, 32}, {10, 32.7}, {5, 32}, {0, 30}},
-       {{10, 0}, {20, 15}, {0, 0}},
+       {{10, 0}, {20, 15}, {0, 0}, {0, 15}, {20, 0}},
        {10, 5},
        {10, 25},
        {{5, 20}, {15, 20}},

@@ -42,6 +42,8 @@ def front(doc):
     block.add_line((100, 0), (100, 5), dxfattribs={"layer": "4"})      # mid bottom edge
     block.add_line((195, 150), (200, 150), dxfattribs={"layer": "4"})  # mid right edge, drawn inwards out
     block.add_line((0, 0), (3, 3), dxfattribs={"layer": "4"})          # at a corner
+    block.add_line((0, 150), (5, 150), dxfattribs={"layer": "4"})      # mid left edge, then
+    block.add_line((200, 0), (197, 3), dxfattribs={"layer": "4"})      # a corner after it
     block.add_line((100, 50), (100, 250), dxfattribs={"layer": "7"})
     block.add_line((20, 100), (80, 100), dxfattribs={"layer": "8"})
     block.add_lwpolyline([(120, 100), (150, 150), (180, 100)], dxfattribs={"layer": "8"})
