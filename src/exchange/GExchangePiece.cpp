@@ -222,8 +222,9 @@ void GPieceCollector::Marks(const std::vector<GVec2>& boundary, const Places* pl
     if (cut) {
       size.notches.push_back({*cut, inward});
     } else {
-      m_skipped.push_back("piece \"" + m_piece.GetName().str() + "\": the notch at " + point->GetName().str() +
-                          " meets no boundary, left out");
+      const std::string where = size.name.empty() ? std::string() : ", size \"" + size.name + "\"";
+      m_skipped.push_back("piece \"" + m_piece.GetName().str() + "\"" + where + ": the notch at " +
+                          point->GetName().str() + " meets no boundary, left out");
     }
   }
   for (int i = 0; i < m_piece.GetFlagLineCount(); ++i) {
@@ -289,10 +290,9 @@ void GPieceCollector::Grade(const GMarkGroup& group, GExchangeSize base, GExchan
   }
   result.rangeBase = group.GetBaseIndex();
   for (int i = 0; i < count; ++i) {
-    GExchangeSize size;
-    if (i == result.rangeBase) {
-      size = std::move(base);
-    } else {
+    GExchangeSize size = i == result.rangeBase ? std::move(base) : GExchangeSize{};
+    size.name = group.GetSizeName(i).str();
+    if (i != result.rangeBase) {
       const size_t k = static_cast<size_t>(i);
       const GPolyline* cutLine = sew && k < cutLines.size() ? cutLines[k].get() : nullptr;
       const bool built = k < outlines.size() && (!sew || cutLine) && Size(*outlines[k], cutLine, &places[k], size);
@@ -302,7 +302,6 @@ void GPieceCollector::Grade(const GMarkGroup& group, GExchangeSize base, GExchan
         continue;
       }
     }
-    size.name = group.GetSizeName(i).str();
     if (i == result.rangeBase) result.baseIndex = static_cast<int>(result.sizes.size());
     result.sizes.push_back(std::move(size));
   }
