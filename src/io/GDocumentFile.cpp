@@ -95,10 +95,16 @@ GDocumentFileResult GDocumentFile::ReadFile(const std::string& path, std::string
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) return GDocumentFileResult::Failure(SystemError(path, "cannot open"));
-  std::ostringstream content;
-  content << in.rdbuf();
+  // Straight into the text, and then whatever a file that grew since has more.
+  text.resize(static_cast<size_t>(st.st_size));
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (in.good()) {
+    std::ostringstream rest;
+    rest << in.rdbuf();
+    text += rest.str();
+  }
   if (in.bad()) return GDocumentFileResult::Failure(SystemError(path, "cannot read"));
-  text = content.str();
   return {};
 }
 
