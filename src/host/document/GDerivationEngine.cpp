@@ -526,7 +526,14 @@ std::vector<GObject*> GDerivationEngine::CollectDeletion(GObject* object, const 
 
 std::unordered_set<const GObject*> GDerivationEngine::DeleteWithDependents(GObject* object,
                                                                         const std::vector<GLayer*>& layers) {
+  // The graph outlives the deletion when it takes in every change reported before it and holds
+  // no cycle (a deletion may break one, which only a new build sees).
+  const bool keepGraph = m_graphValid && ApplyChanges() && m_cyclic.empty();
   Closure c = ComputeClosure(object, layers);
+  std::vector<int> goneSlots;
+  for (GSource* record : c.records) {
+    if (const int slot = SlotOf(record); slot >= 0) goneSlots.push_back(slot);
+  }
   for (GSource* record : c.dropping) record->DropInputs(c.gone);
   // Take every victim out of every layer that lists it, and delete it once, from the layer
   // that owns it; what a gone piece owns goes with the piece's own deletion.
@@ -551,6 +558,39 @@ std::unordered_set<const GObject*> GDerivationEngine::DeleteWithDependents(GObje
   // Records first: their results may be deleted right after.
   std::stable_partition(toDelete.begin(), toDelete.end(), [](const GObject* o) { return o->Is<GSource>(); });
   for (GObject* o : toDelete) delete o;
-  MarkStructureChanged();
+  MarkStructureChanged();  // the layers' detaches reported it already
+  if (keepGraph) ForgetDeleted(goneSlots, c);
   return c.gone;
+}
+
+void GDerivationEngine::ForgetDeleted(const std::vector<int>& goneSlots, const Closure& closure) {
+  // A gone record keeps its slot, empty and without a position: edges that still lead to it
+  // are passed over like those to a record on a cycle.
+  std::vector<char> unlinked(m_records.size(), 0);
+  for (int slot : goneSlots) {
+    m_records[static_cast<size_t>(slot)] = nullptr;
+    m_position[static_cast<size_t>(slot)] = -1;
+    m_pending[static_cast<size_t>(slot)] = 0;
+    unlinked[static_cast<size_t>(slot)] = 1;
+  }
+  // A record that dropped inputs links what it still reads on the next pass, as an edited one.
+  for (GSource* record : closure.dropping) {
+    if (const int slot = SlotOf(record); slot >= 0) {
+      unlinked[static_cast<size_t>(slot)] = 1;
+      m_changedRecords.push_back(record);
+    }
+  }
+  // Only gone and dropping records read a gone input, so their watches take every watch of a
+  // gone object with them.
+  size_t kept = 0;
+  for (size_t k = 0; k < m_watched.size(); ++k) {
+    if (unlinked[static_cast<size_t>(m_watched[k].reader)]) continue;
+    m_watched[kept] = m_watched[k];
+    m_watchedObjects[kept] = m_watchedObjects[k];
+    ++kept;
+  }
+  m_watched.resize(kept);
+  m_watchedObjects.resize(kept);
+  std::erase_if(m_data, [&](const auto& value) { return closure.gone.count(value.first) > 0; });
+  m_graphValid = true;
 }

@@ -1,11 +1,12 @@
 // Evaluates the derivation records of a document in dependency order and finds what a
 // deletion takes along. The graph (which records read which objects) is built from the records
 // themselves in time linear in records plus edges, and then kept up to date as objects are
-// added, so that a command's evaluation costs what the command made and what depends on it:
-// a record is evaluated again when it is new, when it reported a change of its own (its
-// parents or parameters), when the value of an input without a record changed (compared with
-// the value it had at the last evaluation), or when a record it reads was evaluated. A removal
-// or a replaced document rebuilds the graph and evaluates every record.
+// added and deleted, so that a command's evaluation costs what the command made and what
+// depends on it: a record is evaluated again when it is new, when it reported a change of its
+// own (its parents or parameters), when the value of an input without a record changed
+// (compared with the value it had at the last evaluation), or when a record it reads was
+// evaluated. A deletion through DeleteWithDependents keeps the graph; another removal or a
+// replaced document rebuilds it and evaluates every record.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -102,6 +103,9 @@ class GDerivationEngine {
   Report EvaluateFrom(std::vector<int> seeds);
   void EvaluateFormulas();
   Closure ComputeClosure(GObject* object, const std::vector<GLayer*>& layers);
+  // Takes the deleted records (their slots in this graph) out of the graph, with their watches
+  // and those of the records that dropped inputs; those are linked again on the next pass.
+  void ForgetDeleted(const std::vector<int>& goneSlots, const Closure& closure);
   void Evaluate(GSource* record, Report& report);
   static Fingerprint FingerprintOf(GObject* object);
   static Fingerprint PointFingerprint(const GPoint& point);

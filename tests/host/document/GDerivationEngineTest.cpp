@@ -5,6 +5,8 @@
 #include "OffsetRecord.h"
 #include "host/document/GDocument.h"
 #include "host/document/GLayer.h"
+#include "host/objects/GCurve.h"
+#include "host/objects/GCurveSource.h"
 #include "platform/CTypedPtrArray.h"
 
 namespace {
@@ -119,7 +121,70 @@ TEST(GDerivationEngineTest, DeletingAPointRemovesWhatIsDerivedFromItTransitively
   EXPECT_TRUE(layer->HasObject(chain.records[0]));
   EXPECT_EQ(layer->GetObjects().size(), 2u + 3u);  // chain root, point 0, unrelated chain
   EXPECT_EQ(layer->GetSources().size(), 1u + 2u);
-  EXPECT_EQ(doc.AutoCreateAll().evaluated, 3);
+  // The deletion kept the graph: nothing the survivors read changed.
+  EXPECT_EQ(doc.AutoCreateAll().evaluated, 0);
+  chain.root->x = 7;
+  EXPECT_EQ(doc.AutoCreateAll().evaluated, 1);
+  EXPECT_DOUBLE_EQ(chain.points[0]->x, 8);
+}
+
+// A deletion keeps the graph: the next pass evaluates only the records that dropped a gone
+// input, a later move still reaches every survivor that follows it, new records link to the
+// survivors, and each state equals a full evaluation of the document to the last bit.
+TEST(GDerivationEngineTest, DeletionKeepsTheGraphAndEvaluatesOnlyWhatDroppedInputs) {
+  GDocument doc;
+  GLayer* layer = doc.GetTopLayer();
+  Chain chain(layer, 10);
+  Chain unrelated(layer, 3);
+  auto* control = new GPoint(3, 9);  // a free point: watched, not computed
+  layer->AddFreePoint(control);
+  auto* curve = new GCurve();
+  auto* curveRecord = new GCurveSource(curve);
+  for (GPoint* p : {control, chain.points[2], chain.points[3], chain.points[6]}) curveRecord->Add(p, 0);
+  layer->AddCurve(curve);
+  ASSERT_TRUE(layer->AddSource(curveRecord));
+  EXPECT_EQ(doc.AutoCreateAll().evaluated, 14);
+
+  // Everything the records computed, to the last bit, after the incremental pass and after a
+  // full evaluation of the same document.
+  auto results = [&] {
+    std::vector<double> values(curve->GetXArray());
+    values.insert(values.end(), curve->GetYArray().begin(), curve->GetYArray().end());
+    for (GObject* o : layer->GetObjects()) {
+      if (o->Is<GPoint>()) values.insert(values.end(), {static_cast<GPoint*>(o)->x, static_cast<GPoint*>(o)->y});
+    }
+    return values;
+  };
+  auto expectSameAsFullEvaluation = [&](const char* step) {
+    const std::vector<double> incremental = results();
+    doc.RebuildAll();
+    EXPECT_EQ(results(), incremental) << step;
+  };
+
+  doc.DeleteWithDependents(chain.points[5]);  // records 5 to 9 go; the curve drops point 6
+  EXPECT_EQ(doc.AutoCreateAll().evaluated, 1);
+  EXPECT_EQ(curveRecord->GetPointSize(), 3);
+  expectSameAsFullEvaluation("after deleting a computed point");
+
+  doc.DeleteWithDependents(control);  // the curve drops its watched free point
+  EXPECT_EQ(doc.AutoCreateAll().evaluated, 1);
+  expectSameAsFullEvaluation("after deleting a watched point");
+
+  chain.root->x = 20;
+  EXPECT_EQ(doc.AutoCreateAll().evaluated, 5 + 1);  // records 0 to 4 and the curve
+  EXPECT_DOUBLE_EQ(chain.points[4]->x, 25);
+  expectSameAsFullEvaluation("after moving the root");
+
+  auto* next = new GPoint(0, 0);
+  layer->AddPoint(next);
+  ASSERT_TRUE(layer->AddSource(new OffsetRecord(next, chain.points[4], 2)));
+  EXPECT_EQ(doc.AutoCreateAll().evaluated, 1);
+  EXPECT_DOUBLE_EQ(next->x, 27);
+  doc.InitProcessCreateAll();
+  chain.root->x = 0;
+  EXPECT_EQ(doc.ProcessCreateAll(chain.root).evaluated, 5 + 1 + 1);  // records 0 to 4, curve, next
+  EXPECT_DOUBLE_EQ(next->x, 7);
+  expectSameAsFullEvaluation("after a drag");
 }
 
 // AutoCreateAll evaluates only what changed since its last pass: a free point moved without
