@@ -214,6 +214,7 @@ void GDerivationEngine::BuildGraph(const std::vector<GLayer*>& layers) {
     if (indegree[static_cast<size_t>(i)] > 0) m_cyclic.push_back(m_records[static_cast<size_t>(i)]);
   }
   m_pending.assign(m_records.size(), 1);
+  m_droppedSlots = 0;
   m_graphValid = true;
 }
 
@@ -530,9 +531,20 @@ std::unordered_set<const GObject*> GDerivationEngine::DeleteWithDependents(GObje
   // no cycle (a deletion may break one, which only a new build sees).
   const bool keepGraph = m_graphValid && ApplyChanges() && m_cyclic.empty();
   Closure c = ComputeClosure(object, layers);
+  // The gone records' slots and the added edges that lead to them, read while they live.
   std::vector<int> goneSlots;
+  std::vector<std::pair<int, int>> goneEdges;
+  std::vector<GObject*> inputs;
   for (GSource* record : c.records) {
-    if (const int slot = SlotOf(record); slot >= 0) goneSlots.push_back(slot);
+    const int slot = keepGraph ? SlotOf(record) : -1;
+    if (slot < 0) continue;
+    goneSlots.push_back(slot);
+    inputs.clear();
+    record->CollectInputs(inputs);
+    for (GObject* input : inputs) {
+      const int parent = input ? SlotOf(input->GetSource()) : -1;
+      if (parent >= 0 && parent != slot) goneEdges.emplace_back(parent, slot);
+    }
   }
   for (GSource* record : c.dropping) record->DropInputs(c.gone);
   // Take every victim out of every layer that lists it, and delete it once, from the layer
@@ -559,11 +571,12 @@ std::unordered_set<const GObject*> GDerivationEngine::DeleteWithDependents(GObje
   std::stable_partition(toDelete.begin(), toDelete.end(), [](const GObject* o) { return o->Is<GSource>(); });
   for (GObject* o : toDelete) delete o;
   MarkStructureChanged();  // the layers' detaches reported it already
-  if (keepGraph) ForgetDeleted(goneSlots, c);
+  if (keepGraph) ForgetDeleted(goneSlots, goneEdges, c);
   return c.gone;
 }
 
-void GDerivationEngine::ForgetDeleted(const std::vector<int>& goneSlots, const Closure& closure) {
+void GDerivationEngine::ForgetDeleted(const std::vector<int>& goneSlots, const std::vector<std::pair<int, int>>& goneEdges,
+                                      const Closure& closure) {
   // A gone record keeps its slot, empty and without a position: edges that still lead to it
   // are passed over like those to a record on a cycle.
   std::vector<char> unlinked(m_records.size(), 0);
@@ -573,6 +586,15 @@ void GDerivationEngine::ForgetDeleted(const std::vector<int>& goneSlots, const C
     m_pending[static_cast<size_t>(slot)] = 0;
     unlinked[static_cast<size_t>(slot)] = 1;
   }
+  // Surviving records forget the children they gained since the build and lost now; a dropped
+  // slot stays until the next build, which comes once there are more of them than records.
+  for (const auto& [parent, child] : goneEdges) {
+    auto added = m_addedChildren.find(parent);
+    if (added == m_addedChildren.end()) continue;
+    std::erase(added->second, child);
+    if (added->second.empty()) m_addedChildren.erase(added);
+  }
+  m_droppedSlots += goneSlots.size();
   // A record that dropped inputs links what it still reads on the next pass, as an edited one.
   for (GSource* record : closure.dropping) {
     if (const int slot = SlotOf(record); slot >= 0) {
@@ -592,5 +614,5 @@ void GDerivationEngine::ForgetDeleted(const std::vector<int>& goneSlots, const C
   m_watched.resize(kept);
   m_watchedObjects.resize(kept);
   std::erase_if(m_data, [&](const auto& value) { return closure.gone.count(value.first) > 0; });
-  m_graphValid = true;
+  m_graphValid = m_droppedSlots <= kDroppedSlotsKept || m_droppedSlots <= m_records.size() - m_droppedSlots;
 }

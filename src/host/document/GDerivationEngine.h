@@ -9,6 +9,7 @@
 // replaced document rebuilds it and evaluates every record.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
@@ -105,7 +106,8 @@ class GDerivationEngine {
   Closure ComputeClosure(GObject* object, const std::vector<GLayer*>& layers);
   // Takes the deleted records (their slots in this graph) out of the graph, with their watches
   // and those of the records that dropped inputs; those are linked again on the next pass.
-  void ForgetDeleted(const std::vector<int>& goneSlots, const Closure& closure);
+  void ForgetDeleted(const std::vector<int>& goneSlots, const std::vector<std::pair<int, int>>& goneEdges,
+                     const Closure& closure);
   void Evaluate(GSource* record, Report& report);
   static Fingerprint FingerprintOf(GObject* object);
   static Fingerprint PointFingerprint(const GPoint& point);
@@ -127,5 +129,9 @@ class GDerivationEngine {
   std::vector<GSource*> m_changedRecords;  // their inputs are collected again
   std::vector<GSource*> m_movedResults;    // their results changed by hand
   std::vector<GSource*> m_cyclic;
+  // Slots of deleted records since the build; past this many, and more than the live records,
+  // the graph is built again.
+  static constexpr std::size_t kDroppedSlotsKept = 16384;
+  std::size_t m_droppedSlots = 0;
   Report m_last;
 };

@@ -89,6 +89,7 @@ BOOL GLayer::AddObject(GObject* object) {
   if (object && object->Is<GSource>()) return AddSource(static_cast<GSource*>(object));
   if (!Take(object)) return FALSE;
   m_objects.push_back(object);
+  if (object->Is<GData>()) m_values.push_back(static_cast<GData*>(object));
   return TRUE;
 }
 
@@ -119,6 +120,7 @@ void GLayer::Detach(GObject* object) {
     list.erase(std::remove(list.begin(), list.end(), object), list.end());
   };
   drop(m_objects);
+  drop(m_values);
   drop(m_sources);
   drop(m_patterns);
   if (m_pSelect == object) m_pSelect = nullptr;
@@ -269,6 +271,15 @@ void GLayer::ForEachOwned(const std::function<void(GObject*)>& visit) const {
   }
 }
 
+void GLayer::CollectOwnedRecordsAndValues(std::vector<GSource*>& records, std::vector<GData*>& values) const {
+  for (GData* v : m_values) {
+    if (v->GetOwnerLayer() == this) values.push_back(v);
+  }
+  for (GSource* s : m_sources) {
+    if (s->GetOwnerLayer() == this) records.push_back(s);
+  }
+}
+
 void GLayer::ForEachShared(const std::function<void(GObject*)>& visit) const {
   for (GObject* o : m_objects) {
     if (!Owns(o)) visit(o);
@@ -303,6 +314,7 @@ void GLayer::DeleteContents() {
     if (Owns(o)) delete o;
   }
   m_objects.clear();
+  m_values.clear();
   for (GPatternGroup* g : m_groups) delete g;
   m_groups.clear();
   m_index.clear();

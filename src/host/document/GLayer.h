@@ -104,6 +104,9 @@ class GLayer : public GDataResolver {
   // Calls `visit` for everything the layer owns directly: objects, records, pieces (a piece
   // adds its plies, pleats and flags and their records).
   virtual void ForEachOwned(const std::function<void(GObject*)>& visit) const;
+  // Appends the records and values the layer owns directly, in the order ForEachOwned visits
+  // them, without visiting its other objects (a piece adds its annotations' records).
+  virtual void CollectOwnedRecordsAndValues(std::vector<GSource*>& records, std::vector<GData*>& values) const;
   // Calls `visit` for the shared members (owned by other layers), in the layer's order.
   void ForEachShared(const std::function<void(GObject*)>& visit) const;
   // Nonzero for what the layer deletes: what was added to it first (a piece also owns its
@@ -131,6 +134,7 @@ class GLayer : public GDataResolver {
   GLayer* m_pParentLayer = nullptr;
   GCoordinate m_coordinate;
   std::vector<GObject*> m_objects;
+  std::vector<GData*> m_values;  // the values among m_objects, in their order
   std::vector<GSource*> m_sources;
   std::vector<GPattern*> m_patterns;
   std::unordered_set<const GObject*> m_index;

@@ -240,6 +240,11 @@ void GPattern::ForEachOwned(const std::function<void(GObject*)>& visit) const {
   }
 }
 
+void GPattern::CollectOwnedRecordsAndValues(std::vector<GSource*>& records, std::vector<GData*>& values) const {
+  GLayer::CollectOwnedRecordsAndValues(records, values);
+  for (GObject* o : m_annotationRecords) records.push_back(static_cast<GSource*>(o));
+}
+
 void GPattern::Detach(GObject* object) {
   if (IsAnnotation(object)) {
     for (auto* list : {&m_plies, &m_pleats, &m_flagPoints, &m_flagLines, &m_annotationRecords}) Erase(*list, object);

@@ -120,6 +120,7 @@ class GPattern : public GOutline, public GLayer {
   // Plies and pleats are outlines, flag points flag marks, flag lines polylines.
   CString Validate() const override;
   void ForEachOwned(const std::function<void(GObject*)>& visit) const override;
+  void CollectOwnedRecordsAndValues(std::vector<GSource*>& records, std::vector<GData*>& values) const override;
   bool Owns(const GObject* object) const override { return GLayer::Owns(object) || IsAnnotation(object); }
   void Detach(GObject* object) override;
   void DeleteContents() override;

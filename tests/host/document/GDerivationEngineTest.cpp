@@ -187,6 +187,26 @@ TEST(GDerivationEngineTest, DeletionKeepsTheGraphAndEvaluatesOnlyWhatDroppedInpu
   expectSameAsFullEvaluation("after a drag");
 }
 
+// Deleted records leave empty slots behind; once they outnumber both 16,384 and the live
+// records, the graph is built again (one full pass), so that commands that make and delete
+// pieces for a whole session do not fill the engine with them.
+TEST(GDerivationEngineTest, DroppedSlotsAreReclaimedByABuildOnceTheyOutnumberTheRecords) {
+  GDocument doc;
+  GLayer* layer = doc.GetTopLayer();
+  Chain kept(layer, 10);
+  doc.AutoCreateAll();
+  for (int round = 1; round <= 17; ++round) {
+    Chain made(layer, 1000);
+    ASSERT_EQ(doc.AutoCreateAll().evaluated, 1000);
+    doc.DeleteWithDependents(made.root);
+    const int fullPassFrom = 17;  // 17,000 dropped slots
+    EXPECT_EQ(doc.AutoCreateAll().evaluated, round < fullPassFrom ? 0 : 10) << "round " << round;
+  }
+  kept.root->x = 1;
+  EXPECT_EQ(doc.AutoCreateAll().evaluated, 10);
+  EXPECT_DOUBLE_EQ(kept.points[9]->x, 11);
+}
+
 // AutoCreateAll evaluates only what changed since its last pass: a free point moved without
 // telling anyone, a record added, a record's parent edited, a result moved by hand; a change
 // the order cannot take in (a new cycle) rebuilds the graph.
