@@ -92,18 +92,17 @@ class FingerprintExchange : public GFieldExchange {
   std::uint64_t m_hash = 0xCBF29CE484222325ull;
 };
 
-// Every record and every value of the layers.
-void CollectRecordsAndValues(const std::vector<GLayer*>& layers, std::vector<GSource*>& records,
-                             std::vector<std::pair<GData*, GLayer*>>& values) {
-  for (GLayer* layer : layers) {
-    layer->ForEachOwned([&](GObject* o) {
-      if (o->Is<GSource>()) {
-        records.push_back(static_cast<GSource*>(o));
-      } else if (o->Is<GData>()) {
-        values.emplace_back(static_cast<GData*>(o), layer);
-      }
-    });
-  }
+// The walks over a whole document ask for the memory of the objects they will read this many
+// entries ahead (twice as far for the first of two dependent reads): the cache misses of
+// successive objects then overlap instead of following one another.
+constexpr size_t kPrefetchAhead = 16;
+
+// Asks for the coordinates an input without a record is compared by when it is a point (a
+// prefetch never faults, whatever the object is).
+void PrefetchCoordinates(const GObject* input) {
+  const char* at = reinterpret_cast<const char*>(input) + sizeof(GObject);
+  __builtin_prefetch(at);
+  __builtin_prefetch(at + sizeof(double));
 }
 }  // namespace
 
@@ -158,25 +157,60 @@ void GDerivationEngine::BuildGraph(const std::vector<GLayer*>& layers) {
   MarkStructureChanged();
   m_records.clear();
   m_data.clear();
-  CollectRecordsAndValues(layers, m_records, m_data);
+  std::vector<GData*> values;
+  for (GLayer* layer : layers) {
+    values.clear();
+    layer->CollectOwnedRecordsAndValues(m_records, values);
+    for (GData* value : values) m_data.emplace_back(value, layer);
+  }
   const int count = static_cast<int>(m_records.size());
-  for (int i = 0; i < count; ++i) m_records[static_cast<size_t>(i)]->SetEngineSlot(i);
+  // Every record's slot and inputs, then every input's record, each walk reading its objects in
+  // sequence with those of the next entries asked for ahead.
+  std::vector<GObject*>& inputs = m_scratch.inputs;
+  inputs.clear();
+  std::vector<size_t>& firstInput = m_scratch.firstInput;
+  firstInput.assign(m_records.size() + 1, 0);
+  for (size_t i = 0; i < m_records.size(); ++i) {
+    if (i + 2 * kPrefetchAhead < m_records.size()) {
+      __builtin_prefetch(m_records[i + 2 * kPrefetchAhead]);
+      m_records[i + 2 * kPrefetchAhead]->PrefetchSlot();
+    }
+    if (i + kPrefetchAhead < m_records.size()) m_records[i + kPrefetchAhead]->PrefetchInputs();
+    GSource* record = m_records[i];
+    record->SetEngineSlot(static_cast<int>(i));
+    firstInput[i] = inputs.size();
+    record->CollectInputs(inputs);
+  }
+  firstInput[m_records.size()] = inputs.size();
+  std::vector<GSource*>& sources = m_scratch.sources;
+  sources.assign(inputs.size(), nullptr);
+  auto takeSource = [&](size_t k) {
+    GObject* input = inputs[k];
+    if (!input) return;
+    sources[k] = input->GetSource();
+    if (sources[k]) {
+      sources[k]->PrefetchSlot();
+    } else {
+      PrefetchCoordinates(input);
+    }
+  };
+  for (size_t k = 0; k < std::min(inputs.size(), kPrefetchAhead); ++k) takeSource(k);
   // Edges parent -> child in one array, grouped by parent (counting sort), so that the walk
   // below reads memory in order instead of chasing a vector per record.
-  std::vector<std::pair<int, int>> edges;
-  edges.reserve(m_records.size() * 2);
-  std::vector<int> indegree(m_records.size(), 0);
-  std::vector<GObject*> inputs;
+  std::vector<std::pair<int, int>>& edges = m_scratch.edges;
+  edges.clear();
+  std::vector<int>& indegree = m_scratch.indegree;
+  indegree.assign(m_records.size(), 0);
   m_watched.clear();
   m_watchedObjects.clear();
   for (int i = 0; i < count; ++i) {
-    inputs.clear();
-    m_records[static_cast<size_t>(i)]->CollectInputs(inputs);
-    for (GObject* input : inputs) {
-      if (!input) continue;
-      const int parent = SlotOf(input->GetSource());
+    for (size_t k = firstInput[static_cast<size_t>(i)]; k < firstInput[static_cast<size_t>(i) + 1]; ++k) {
+      if (k + 2 * kPrefetchAhead < inputs.size()) __builtin_prefetch(inputs[k + 2 * kPrefetchAhead]);
+      if (k + kPrefetchAhead < inputs.size()) takeSource(k + kPrefetchAhead);
+      if (!inputs[k]) continue;
+      const int parent = SlotOf(sources[k]);
       if (parent < 0) {
-        Watch(input, i);
+        Watch(inputs[k], i);
         continue;
       }
       if (parent == i) continue;
@@ -188,7 +222,8 @@ void GDerivationEngine::BuildGraph(const std::vector<GLayer*>& layers) {
   for (const auto& e : edges) ++m_firstChild[static_cast<size_t>(e.first) + 1];
   for (int i = 0; i < count; ++i) m_firstChild[static_cast<size_t>(i) + 1] += m_firstChild[static_cast<size_t>(i)];
   m_children.assign(edges.size(), 0);
-  std::vector<int> fill(m_firstChild.begin(), m_firstChild.end() - 1);
+  std::vector<int>& fill = m_scratch.fill;
+  fill.assign(m_firstChild.begin(), m_firstChild.end() - 1);
   for (const auto& e : edges) m_children[static_cast<size_t>(fill[static_cast<size_t>(e.first)]++)] = e.second;
   m_addedChildren.clear();
   // Kahn's algorithm: records left over lie on a cycle and are never evaluated. A stack of
@@ -196,7 +231,8 @@ void GDerivationEngine::BuildGraph(const std::vector<GLayer*>& layers) {
   m_order.clear();
   m_order.reserve(m_records.size());
   m_position.assign(m_records.size(), -1);
-  std::vector<int> ready;
+  std::vector<int>& ready = m_scratch.ready;
+  ready.clear();
   for (int i = count - 1; i >= 0; --i) {
     if (indegree[static_cast<size_t>(i)] == 0) ready.push_back(i);
   }

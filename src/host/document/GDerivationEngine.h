@@ -134,4 +134,16 @@ class GDerivationEngine {
   static constexpr std::size_t kDroppedSlotsKept = 16384;
   std::size_t m_droppedSlots = 0;
   Report m_last;
+  // The graph build's working arrays, kept so that every build after the first reuses their
+  // memory instead of asking the system for it again.
+  struct BuildScratch {
+    std::vector<GObject*> inputs;     // every record's inputs, one after the other
+    std::vector<std::size_t> firstInput;  // by slot: where its inputs start
+    std::vector<GSource*> sources;    // by input: the record computing it, or null
+    std::vector<std::pair<int, int>> edges;
+    std::vector<int> indegree;
+    std::vector<int> fill;
+    std::vector<int> ready;
+  };
+  BuildScratch m_scratch;
 };

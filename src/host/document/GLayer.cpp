@@ -275,8 +275,12 @@ void GLayer::CollectOwnedRecordsAndValues(std::vector<GSource*>& records, std::v
   for (GData* v : m_values) {
     if (v->GetOwnerLayer() == this) values.push_back(v);
   }
-  for (GSource* s : m_sources) {
-    if (s->GetOwnerLayer() == this) records.push_back(s);
+  // Each record's owner is asked for a few records ahead: a document's records lie all over
+  // memory.
+  constexpr size_t ahead = 16;
+  for (size_t i = 0; i < m_sources.size(); ++i) {
+    if (i + ahead < m_sources.size()) __builtin_prefetch(m_sources[i + ahead]);
+    if (m_sources[i]->GetOwnerLayer() == this) records.push_back(m_sources[i]);
   }
 }
 

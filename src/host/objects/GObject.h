@@ -85,9 +85,11 @@ class GObject {
   static constexpr double kNoHit = std::numeric_limits<double>::infinity();
 
  private:
+  // Record and owner first, on the cache line of the class pointer: the engine's walks over a
+  // whole document read only these.
+  GSource* m_pSource = nullptr;
+  GLayer* m_pOwnerLayer = nullptr;
   long m_nId;
   CString m_strName;
   BOOL m_bVisible = TRUE;
-  GSource* m_pSource = nullptr;
-  GLayer* m_pOwnerLayer = nullptr;
 };

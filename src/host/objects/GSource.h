@@ -72,6 +72,11 @@ class GSource : public GObject {
   // state of the engine, not stored).
   int GetEngineSlot() const { return m_engineSlot; }
   void SetEngineSlot(int slot) { m_engineSlot = slot; }
+  // The engine's walks over every record of a document ask for a record's memory ahead of
+  // reading it: first the line of its slot and inputs (no read), then, once that line is in,
+  // the block of its inputs.
+  void PrefetchSlot() const { __builtin_prefetch(&m_engineSlot); }
+  void PrefetchInputs() const { __builtin_prefetch(m_parents.data()); }
 
   GSourceStatus GetStatus() const { return m_status; }
   const CString& GetStatusText() const { return m_statusText; }
@@ -102,12 +107,16 @@ class GSource : public GObject {
     return (m_pObject && m_pObject->template Is<T>()) ? static_cast<T*>(m_pObject) : nullptr;
   }
 
+ private:
+  // The slot next to the inputs, on one cache line: the engine reads both for every record.
+  int m_engineSlot = -1;
+  GSourceStatus m_status = GSourceStatus::Ok;
+
+ protected:
   std::vector<GObject*> m_parents;
   std::vector<GObject*> m_data;  // GData values
 
  private:
   GObject* m_pObject = nullptr;
-  GSourceStatus m_status = GSourceStatus::Ok;
-  int m_engineSlot = -1;
   CString m_statusText;
 };
