@@ -362,6 +362,15 @@ bool GDerivationEngine::PlaceFresh(const std::vector<int>& fresh, const std::vec
   return placed == fresh.size();
 }
 
+void GDerivationEngine::PrefetchValue(const Watched& watched) {
+  if (watched.point) {
+    __builtin_prefetch(&watched.point->x);
+    __builtin_prefetch(&watched.point->y);
+  } else {
+    __builtin_prefetch(watched.object);
+  }
+}
+
 bool GDerivationEngine::Refresh(Watched& watched) {
   const Fingerprint now = watched.point ? PointFingerprint(*watched.point) : FingerprintOf(watched.object);
   if (now == watched.value) return false;
@@ -404,7 +413,15 @@ GDerivationEngine::Report GDerivationEngine::EvaluateAll(const std::vector<GLaye
   BuildGraph(layers);
   EvaluateFormulas();
   Report report;
-  for (GSource* record : m_order) Evaluate(record, report);
+  for (size_t i = 0; i < m_order.size(); ++i) {
+    if (i + 3 < m_order.size()) {
+      __builtin_prefetch(m_order[i + 3]);
+      m_order[i + 3]->PrefetchSlot();
+    }
+    if (i + 2 < m_order.size()) m_order[i + 2]->PrefetchInputs();
+    if (i + 1 < m_order.size()) m_order[i + 1]->PrefetchParentsAndResult();
+    Evaluate(m_order[i], report);
+  }
   std::fill(m_pending.begin(), m_pending.end(), 0);
   report.cyclic = static_cast<int>(m_cyclic.size());
   m_last = report;
@@ -418,8 +435,10 @@ GDerivationEngine::Report GDerivationEngine::EvaluateChanged(const std::vector<G
   for (size_t r = 0; r < m_pending.size(); ++r) {
     if (m_pending[r]) seeds.push_back(static_cast<int>(r));
   }
-  for (Watched& w : m_watched) {
-    if (Refresh(w)) seeds.push_back(w.reader);
+  // Every watched value is compared: those of the next entries are asked for ahead.
+  for (size_t k = 0; k < m_watched.size(); ++k) {
+    if (k + kPrefetchAhead < m_watched.size()) PrefetchValue(m_watched[k + kPrefetchAhead]);
+    if (Refresh(m_watched[k])) seeds.push_back(m_watched[k].reader);
   }
   return EvaluateFrom(std::move(seeds));
 }

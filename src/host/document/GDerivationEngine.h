@@ -100,6 +100,8 @@ class GDerivationEngine {
   void Watch(GObject* input, int reader);
   // Takes the watched input's value now; true when it changed.
   static bool Refresh(Watched& watched);
+  // Asks for the memory Refresh will read.
+  static void PrefetchValue(const Watched& watched);
   // Evaluates the seeds and everything that depends on them, in order.
   Report EvaluateFrom(std::vector<int> seeds);
   void EvaluateFormulas();

@@ -77,6 +77,11 @@ class GSource : public GObject {
   // the block of its inputs.
   void PrefetchSlot() const { __builtin_prefetch(&m_engineSlot); }
   void PrefetchInputs() const { __builtin_prefetch(m_parents.data()); }
+  // Before an evaluation, once the block of inputs is in: the parents and the result.
+  void PrefetchParentsAndResult() const {
+    for (const GObject* parent : m_parents) __builtin_prefetch(parent);
+    __builtin_prefetch(m_pObject);
+  }
 
   GSourceStatus GetStatus() const { return m_status; }
   const CString& GetStatusText() const { return m_statusText; }
