@@ -97,13 +97,6 @@ class FingerprintExchange : public GFieldExchange {
 // successive objects then overlap instead of following one another.
 constexpr size_t kPrefetchAhead = 16;
 
-// Asks for the coordinates an input without a record is compared by when it is a point (a
-// prefetch never faults, whatever the object is).
-void PrefetchCoordinates(const GObject* input) {
-  const char* at = reinterpret_cast<const char*>(input) + sizeof(GObject);
-  __builtin_prefetch(at);
-  __builtin_prefetch(at + sizeof(double));
-}
 }  // namespace
 
 GDerivationEngine::Fingerprint GDerivationEngine::PointFingerprint(const GPoint& point) {
@@ -188,17 +181,15 @@ void GDerivationEngine::BuildGraph(const std::vector<GLayer*>& layers) {
     GObject* input = inputs[k];
     if (!input) return;
     sources[k] = input->GetSource();
-    if (sources[k]) {
-      sources[k]->PrefetchSlot();
-    } else {
-      PrefetchCoordinates(input);
-    }
+    if (sources[k]) sources[k]->PrefetchSlot();
   };
   for (size_t k = 0; k < std::min(inputs.size(), kPrefetchAhead); ++k) takeSource(k);
   // Edges parent -> child in one array, grouped by parent (counting sort), so that the walk
   // below reads memory in order instead of chasing a vector per record.
   std::vector<std::pair<int, int>>& edges = m_scratch.edges;
   edges.clear();
+  std::vector<std::pair<int, int>>& watchReads = m_scratch.watchReads;  // (entry, reader)
+  watchReads.clear();
   std::vector<int>& indegree = m_scratch.indegree;
   indegree.assign(m_records.size(), 0);
   m_watched.clear();
@@ -210,7 +201,7 @@ void GDerivationEngine::BuildGraph(const std::vector<GLayer*>& layers) {
       if (!inputs[k]) continue;
       const int parent = SlotOf(sources[k]);
       if (parent < 0) {
-        Watch(inputs[k], i);
+        watchReads.emplace_back(static_cast<int>(EntryOf(inputs[k]) - m_watched.data()), i);
         continue;
       }
       if (parent == i) continue;
@@ -218,11 +209,17 @@ void GDerivationEngine::BuildGraph(const std::vector<GLayer*>& layers) {
       ++indegree[static_cast<size_t>(i)];
     }
   }
+  // Each entry's readers, in one allocation of its own.
+  std::vector<int>& readCount = m_scratch.counts;
+  readCount.assign(m_watched.size(), 0);
+  for (const auto& [watch, reader] : watchReads) ++readCount[static_cast<size_t>(watch)];
+  for (size_t w = 0; w < m_watched.size(); ++w) m_watched[w].readers.reserve(static_cast<size_t>(readCount[w]));
+  for (const auto& [watch, reader] : watchReads) m_watched[static_cast<size_t>(watch)].readers.push_back(reader);
   m_firstChild.assign(m_records.size() + 1, 0);
   for (const auto& e : edges) ++m_firstChild[static_cast<size_t>(e.first) + 1];
   for (int i = 0; i < count; ++i) m_firstChild[static_cast<size_t>(i) + 1] += m_firstChild[static_cast<size_t>(i)];
   m_children.assign(edges.size(), 0);
-  std::vector<int>& fill = m_scratch.fill;
+  std::vector<int>& fill = m_scratch.counts;
   fill.assign(m_firstChild.begin(), m_firstChild.end() - 1);
   for (const auto& e : edges) m_children[static_cast<size_t>(fill[static_cast<size_t>(e.first)]++)] = e.second;
   m_addedChildren.clear();
@@ -366,7 +363,7 @@ void GDerivationEngine::PrefetchValue(const Watched& watched) {
   if (watched.point) {
     __builtin_prefetch(&watched.point->x);
     __builtin_prefetch(&watched.point->y);
-  } else {
+  } else if (watched.object) {
     __builtin_prefetch(watched.object);
   }
 }
@@ -438,7 +435,8 @@ GDerivationEngine::Report GDerivationEngine::EvaluateChanged(const std::vector<G
   // Every watched value is compared: those of the next entries are asked for ahead.
   for (size_t k = 0; k < m_watched.size(); ++k) {
     if (k + kPrefetchAhead < m_watched.size()) PrefetchValue(m_watched[k + kPrefetchAhead]);
-    if (Refresh(m_watched[k])) seeds.push_back(m_watched[k].reader);
+    Watched& w = m_watched[k];
+    if (w.object && Refresh(w)) seeds.insert(seeds.end(), w.readers.begin(), w.readers.end());
   }
   return EvaluateFrom(std::move(seeds));
 }
@@ -458,31 +456,39 @@ GDerivationEngine::Report GDerivationEngine::EvaluateDependents(GObject* changed
   }
   if (value) {
     for (Watched& w : m_watched) {
+      if (!w.object) continue;
       if (w.object == changed) {
         Refresh(w);
-        seeds.push_back(w.reader);
+        seeds.insert(seeds.end(), w.readers.begin(), w.readers.end());
       } else if (w.object->Is<GData>() && Refresh(w)) {
-        seeds.push_back(w.reader);
+        seeds.insert(seeds.end(), w.readers.begin(), w.readers.end());
       }
     }
-  } else if (changed) {
-    // A dragged point is read by a few records of a large document: its entries are found in
-    // the dense array of the watched objects, not in the entries themselves.
-    const auto end = m_watchedObjects.end();
-    for (auto it = std::find(m_watchedObjects.begin(), end, changed); it != end; it = std::find(it + 1, end, changed)) {
-      Watched& w = m_watched[static_cast<size_t>(it - m_watchedObjects.begin())];
-      Refresh(w);
-      seeds.push_back(w.reader);
-    }
+  } else if (Watched* w = changed ? FindWatched(changed) : nullptr) {
+    // A dragged point is read by a few records of a large document: its entry is the one the
+    // point names.
+    Refresh(*w);
+    seeds.insert(seeds.end(), w->readers.begin(), w->readers.end());
   }
   return EvaluateFrom(std::move(seeds));
 }
 
-void GDerivationEngine::Watch(GObject* input, int reader) {
-  const GPoint* point = input->Is<GPoint>() ? static_cast<const GPoint*>(input) : nullptr;
-  m_watched.push_back({input, reader, point ? PointFingerprint(*point) : FingerprintOf(input), point});
-  m_watchedObjects.push_back(input);
+GDerivationEngine::Watched* GDerivationEngine::FindWatched(const GObject* object) {
+  const int watch = object->GetEngineWatch();
+  if (watch < 0 || watch >= static_cast<int>(m_watched.size())) return nullptr;
+  return m_watchedObjects[static_cast<size_t>(watch)] == object ? &m_watched[static_cast<size_t>(watch)] : nullptr;
 }
+
+GDerivationEngine::Watched* GDerivationEngine::EntryOf(GObject* input) {
+  if (Watched* w = FindWatched(input)) return w;
+  const GPoint* point = input->Is<GPoint>() ? static_cast<const GPoint*>(input) : nullptr;
+  input->SetEngineWatch(static_cast<int>(m_watched.size()));
+  m_watched.push_back({input, point, point ? PointFingerprint(*point) : FingerprintOf(input), {}});
+  m_watchedObjects.push_back(input);
+  return &m_watched.back();
+}
+
+void GDerivationEngine::Watch(GObject* input, int reader) { EntryOf(input)->readers.push_back(reader); }
 
 bool GDerivationEngine::WouldCloseCycle(const GSource* record) {
   const GObject* result = record->GetObject();
@@ -657,17 +663,18 @@ void GDerivationEngine::ForgetDeleted(const std::vector<int>& goneSlots, const s
       m_changedRecords.push_back(record);
     }
   }
-  // Only gone and dropping records read a gone input, so their watches take every watch of a
-  // gone object with them.
-  size_t kept = 0;
+  // Only gone and dropping records read a gone input, so an entry of a gone object loses every
+  // reader here and forgets its object.
   for (size_t k = 0; k < m_watched.size(); ++k) {
-    if (unlinked[static_cast<size_t>(m_watched[k].reader)]) continue;
-    m_watched[kept] = m_watched[k];
-    m_watchedObjects[kept] = m_watchedObjects[k];
-    ++kept;
+    Watched& w = m_watched[k];
+    if (!w.object) continue;
+    std::erase_if(w.readers, [&](int reader) { return unlinked[static_cast<size_t>(reader)] != 0; });
+    if (w.readers.empty()) {
+      w.object = nullptr;
+      w.point = nullptr;
+      m_watchedObjects[k] = nullptr;
+    }
   }
-  m_watched.resize(kept);
-  m_watchedObjects.resize(kept);
   std::erase_if(m_data, [&](const auto& value) { return closure.gone.count(value.first) > 0; });
   m_graphValid = m_droppedSlots <= kDroppedSlotsKept || m_droppedSlots <= m_records.size() - m_droppedSlots;
 }

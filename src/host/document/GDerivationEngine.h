@@ -69,14 +69,15 @@ class GDerivationEngine {
   };
   // The stored value of an input without a record, to tell whether it changed.
   using Fingerprint = std::array<std::uint64_t, 2>;
-  // An input without a record and the record (slot) that reads it.
+  // An input without a record, once however many records read it, with the slots of those
+  // records; an entry nobody reads any more keeps no object.
   struct Watched {
     GObject* object;
-    int reader;
-    Fingerprint value;
     // The object as a point, or null: a point's fingerprint is its coordinates, read without
     // asking the object its class on every pass.
     const GPoint* point;
+    Fingerprint value;
+    std::vector<int> readers;
   };
 
   // Every record in slots, the evaluation order, the edges between records, the inputs to
@@ -98,6 +99,10 @@ class GDerivationEngine {
   void ForEachChild(int slot, Visit visit) const;
   // Watches an input without a record for the record in slot `reader`.
   void Watch(GObject* input, int reader);
+  // The entry watching the object, or null.
+  Watched* FindWatched(const GObject* object);
+  // The entry watching the input, made (without readers) when there is none.
+  Watched* EntryOf(GObject* input);
   // Takes the watched input's value now; true when it changed.
   static bool Refresh(Watched& watched);
   // Asks for the memory Refresh will read.
@@ -122,8 +127,9 @@ class GDerivationEngine {
   std::vector<int> m_firstChild;
   std::vector<int> m_children;
   std::unordered_map<int, std::vector<int>> m_addedChildren;
-  std::vector<Watched> m_watched;
-  std::vector<const GObject*> m_watchedObjects;  // the objects of m_watched, in its order
+  std::vector<Watched> m_watched;  // an object's entry is the one its GetEngineWatch names
+  // The objects of m_watched, in its order: a dense array to check an object's entry in.
+  std::vector<const GObject*> m_watchedObjects;
   std::vector<std::pair<GData*, GLayer*>> m_data;  // every value with its layer
   std::vector<char> m_pending;  // by slot: to be evaluated on the next pass
   // Changes reported since the last pass.
@@ -143,8 +149,9 @@ class GDerivationEngine {
     std::vector<std::size_t> firstInput;  // by slot: where its inputs start
     std::vector<GSource*> sources;    // by input: the record computing it, or null
     std::vector<std::pair<int, int>> edges;
+    std::vector<std::pair<int, int>> watchReads;  // (entry, reader)
     std::vector<int> indegree;
-    std::vector<int> fill;
+    std::vector<int> counts;  // per entry or per record, for the counting sorts
     std::vector<int> ready;
   };
   BuildScratch m_scratch;

@@ -47,6 +47,10 @@ class GObject {
   // The derivation record whose result this object is, or null for a free object.
   GSource* GetSource() const { return m_pSource; }
   void SetSource(GSource* source) { m_pSource = source; }
+  // Where the evaluation engine keeps what it watches of this object (scratch state of the
+  // engine, not stored or copied).
+  int GetEngineWatch() const { return m_engineWatch; }
+  void SetEngineWatch(int watch) { m_engineWatch = watch; }
 
   // Reports to the document holding the object that its stored state changed where the
   // document's evaluation does not look: a record's parents or parameters, a record's result
@@ -85,10 +89,11 @@ class GObject {
   static constexpr double kNoHit = std::numeric_limits<double>::infinity();
 
  private:
-  // Record and owner first, on the cache line of the class pointer: the engine's walks over a
-  // whole document read only these.
+  // Record, owner and watch first, on the cache line of the class pointer: the engine's walks
+  // over a whole document read only these.
   GSource* m_pSource = nullptr;
   GLayer* m_pOwnerLayer = nullptr;
+  int m_engineWatch = -1;
   long m_nId;
   CString m_strName;
   BOOL m_bVisible = TRUE;
