@@ -39,7 +39,7 @@ int MoveAndEvaluate(GDocument& document, GPoint* point, double x) {
   return document.ProcessCreateAll(point).evaluated;
 }
 
-// The first move of a drag after the graph was dropped (an undo, a load, a deletion): the
+// The first move of a drag after the graph was dropped (an undo, a load): the
 // graph built, then the move.
 void FirstDragMove(benchmark::State& state) {
   GSyntheticPattern& pattern = GSyntheticPattern::OfScale(static_cast<int>(state.range(0)));
