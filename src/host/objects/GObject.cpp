@@ -26,7 +26,7 @@ const GRuntimeClass* GObject::GetRuntimeClass() const { return &classGObject; }
 
 GObject::GObject() : m_nId(NextId()++) {}
 
-GObject::GObject(const GObject& other) : m_nId(NextId()++), m_strName(other.m_strName), m_bVisible(other.m_bVisible) {}
+GObject::GObject(const GObject& other) : m_bVisible(other.m_bVisible), m_nId(NextId()++), m_strName(other.m_strName) {}
 
 GObject& GObject::operator=(const GObject& other) {
   m_strName = other.m_strName;

@@ -94,7 +94,7 @@ class GObject {
   GSource* m_pSource = nullptr;
   GLayer* m_pOwnerLayer = nullptr;
   int m_engineWatch = -1;
+  BOOL m_bVisible = TRUE;
   long m_nId;
   CString m_strName;
-  BOOL m_bVisible = TRUE;
 };
