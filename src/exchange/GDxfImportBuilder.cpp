@@ -32,7 +32,9 @@ class GImportedPieceMaker {
   // A point of the piece; the samples a curve keeps have no name, so that the drawing names
   // only the points the file marks.
   GPoint* NewPoint(const GImportedVertex& vertex, bool onCurveOnly) {
-    const CString name(vertex.sample ? std::string() : "P" + std::to_string(++m_points));
+    // Names are appended, not summed with a literal: GCC 12 at -O3 (the benchmarks' Release
+    // build) reports a false overlap (-Wrestrict) in an inlined "P" + std::string.
+    const CString name(vertex.sample ? std::string() : std::string("P").append(std::to_string(++m_points)));
     return onCurveOnly ? m_builder.FreePoint(name, vertex.at.x, vertex.at.y) : m_builder.Point(name, vertex.at.x, vertex.at.y);
   }
 
@@ -51,7 +53,7 @@ class GImportedPieceMaker {
       }
       points.push_back({keys[i], GPieceBuilder::kKey});
     }
-    return m_builder.Curve(CString(("C" + std::to_string(++m_curves)).c_str()), points);
+    return m_builder.Curve(CString(std::string("C").append(std::to_string(++m_curves))), points);
   }
 
   // Which vertices start or end a stretch: the corners, and at least two of them on a closed
