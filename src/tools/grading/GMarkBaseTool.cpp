@@ -5,6 +5,7 @@
 #include "framework/GFeedbackScope.h"
 #include "host/dialogs/GDialogService.h"
 #include "host/document/GDocument.h"
+#include "host/document/GKinds.h"
 #include "host/document/GLayerMessages.h"
 #include "host/document/GMarkData.h"
 #include "host/document/GMarkGroup.h"
@@ -168,4 +169,19 @@ bool GMarkBaseTool::NoteShiftKey(UINT key, bool down) {
 MarkLineSut* GMarkBaseTool::FindLine(GPattern* piece, const GPoint& gpt) const {
   GMarkData* data = piece->GetMakData();
   return data->GetAtMarkLine(data->FindMarkLine(ViewGDC(), piece, gpt.x, gpt.y));
+}
+
+void GMarkBaseTool::TrackPointsAndRecords(GPattern* piece, const GPoint& gpt, bool overRecord, UINT recordCursor) {
+  if (overRecord) {
+    SetIconCursor(recordCursor);
+  } else {
+    SetIconCursor(ViewGDC(), piece, gpt, GKind::Point);
+  }
+  if (!m_picks.IsEmpty()) MoveCursorTo(ToPieceLocal(gpt));
+}
+
+GPattern* GMarkBaseTool::BeginGradingClick(const GPoint& gpt, bool canSelect) {
+  if (!IsUsable() || SelectOtherPattern(canSelect, gpt)) return nullptr;
+  GPattern* piece = CurrPattern();
+  return piece && piece->GetPatternSew() && piece->GetPatternMark() ? piece : nullptr;
 }

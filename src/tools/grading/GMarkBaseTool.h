@@ -83,5 +83,40 @@ class GMarkBaseTool : public GPickTool {
   // The line rule of the piece under the global point, or null.
   MarkLineSut* FindLine(GPattern* piece, const GPoint& gpt) const;
 
+  // The click prologue of the tools that work on a piece's grading data: when the tool is
+  // usable and the click did not select another piece (possible only while `canSelect`), the
+  // current piece if it has its seam structure and grading group; else null.
+  GPattern* BeginGradingClick(const GPoint& gpt, bool canSelect);
+  // The right click of the tools that mark a record for deletion: it abandons the picks, else
+  // unmarks the marked record, else marks `under` (the record under the pointer, or null);
+  // repaints and returns true unless it did nothing.
+  template <class Record>
+  bool CycleDeletionMark(Record*& marked, Record* under) {
+    if (!m_picks.IsEmpty()) {
+      ReleasePicks();
+    } else if (marked) {
+      marked = nullptr;
+    } else if (under) {
+      marked = under;
+    } else {
+      return false;
+    }
+    Refresh(1);
+    return true;
+  }
+  // The mouse move of the tools that pick points and click records: without a current piece
+  // 8009; `recordCursor` over a record of the piece (`findRecord(piece)` not null), else the
+  // cursor of the piece's points; the cursor point follows the mouse.
+  template <class FindRecord>
+  void TrackPointsAndRecords(const GPoint& gpt, UINT recordCursor, FindRecord findRecord) {
+    GPattern* piece = CurrPattern();
+    if (!piece || !m_pView) {
+      SetIconCursor(kCursorArrow);
+      return;
+    }
+    TrackPointsAndRecords(piece, gpt, findRecord(piece) != nullptr, recordCursor);
+  }
+  void TrackPointsAndRecords(GPattern* piece, const GPoint& gpt, bool overRecord, UINT recordCursor);
+
   bool m_shiftHeld = false;
 };

@@ -61,10 +61,8 @@ GPoint* GToolFrameMark::PointUnder(const GPoint& gpt) const {
 }
 
 void GToolFrameMark::OnLButtonDown(UINT, CPoint, GPoint gpt) {
-  if (!IsUsable()) return;
-  if (m_picks.IsEmpty() && SelectOtherPattern(true, gpt)) return;
-  GPattern* piece = CurrPattern();
-  if (!piece || !piece->GetPatternSew() || !piece->GetPatternMark()) return;
+  GPattern* piece = BeginGradingClick(gpt, m_picks.IsEmpty());
+  if (!piece) return;
   if (GFrameData* doomed = Live(m_deletion)) {
     piece->GetMakData()->DeleteMarkFrame(doomed);
     ReleasePicks();

@@ -3,7 +3,6 @@
 #include "framework/GFeedbackScope.h"
 #include "host/dialogs/GDialogService.h"
 #include "host/document/GDesignView.h"
-#include "host/document/GKinds.h"
 #include "host/document/GNetDataArray.h"
 #include "host/document/GPattern.h"
 #include "host/objects/GDC.h"
@@ -31,10 +30,8 @@ GNetData* GToolNetPattern::Live(GNetData* net) const {
 }
 
 void GToolNetPattern::OnLButtonDown(UINT, CPoint, GPoint gpt) {
-  if (!IsUsable()) return;
-  if (m_picks.IsEmpty() && SelectOtherPattern(true, gpt)) return;
-  GPattern* piece = CurrPattern();
-  if (!piece || !piece->GetPatternSew() || !piece->GetPatternMark()) return;
+  GPattern* piece = BeginGradingClick(gpt, m_picks.IsEmpty());
+  if (!piece) return;
   if (m_deletion) {
     DeleteMarked(piece);
     return;
@@ -103,32 +100,12 @@ void GToolNetPattern::DeleteMarked(GPattern* piece) {
 }
 
 void GToolNetPattern::OnMouseMove(UINT, CPoint, GPoint gpt) {
-  GPattern* piece = CurrPattern();
-  if (!piece || !m_pView) {
-    SetIconCursor(kCursorArrow);
-    return;
-  }
-  if (piece->FindNetData(ViewGDC(), gpt.x, gpt.y)) {
-    SetIconCursor(kCursorNet);
-  } else {
-    SetIconCursor(ViewGDC(), piece, gpt, GKind::Point);
-  }
-  if (!m_picks.IsEmpty()) MoveCursorTo(ToPieceLocal(gpt));
+  TrackPointsAndRecords(gpt, kCursorNet, [&](GPattern* piece) { return piece->FindNetData(ViewGDC(), gpt.x, gpt.y); });
 }
 
 void GToolNetPattern::OnRButtonDown(UINT, CPoint, GPoint gpt) {
   GPattern* piece = UsablePattern();
-  if (!piece) return;
-  if (!m_picks.IsEmpty()) {
-    ReleasePicks();
-  } else if (m_deletion) {
-    m_deletion = nullptr;
-  } else if (GNetData* net = piece->FindNetData(ViewGDC(), gpt.x, gpt.y)) {
-    m_deletion = net;
-  } else {
-    return;
-  }
-  Refresh(1);
+  if (piece) CycleDeletionMark(m_deletion, piece->FindNetData(ViewGDC(), gpt.x, gpt.y));
 }
 
 void GToolNetPattern::OnLButtonDblClk(UINT, CPoint, GPoint) {

@@ -3,7 +3,6 @@
 #include "framework/GFeedbackScope.h"
 #include "host/dialogs/GDialogService.h"
 #include "host/document/GDesignView.h"
-#include "host/document/GKinds.h"
 #include "host/document/GPattern.h"
 #include "host/document/GShrinkDataArray.h"
 #include "host/objects/GDC.h"
@@ -33,10 +32,8 @@ GShrinkData* GToolShrinkPattern::Live(GShrinkData* record) const {
 }
 
 void GToolShrinkPattern::OnLButtonDown(UINT, CPoint, GPoint gpt) {
-  if (!IsUsable()) return;
-  if (m_picks.IsEmpty() && SelectOtherPattern(true, gpt)) return;
-  GPattern* piece = CurrPattern();
-  if (!piece || !piece->GetPatternSew() || !piece->GetPatternMark()) return;
+  GPattern* piece = BeginGradingClick(gpt, m_picks.IsEmpty());
+  if (!piece) return;
   if (m_deletion) {
     DeleteMarked(piece);
     return;
@@ -100,32 +97,12 @@ void GToolShrinkPattern::DeleteMarked(GPattern* piece) {
 }
 
 void GToolShrinkPattern::OnMouseMove(UINT, CPoint, GPoint gpt) {
-  GPattern* piece = CurrPattern();
-  if (!piece || !m_pView) {
-    SetIconCursor(kCursorArrow);
-    return;
-  }
-  if (piece->FindShrinkData(ViewGDC(), gpt.x, gpt.y)) {
-    SetIconCursor(kCursorShrink);
-  } else {
-    SetIconCursor(ViewGDC(), piece, gpt, GKind::Point);
-  }
-  if (!m_picks.IsEmpty()) MoveCursorTo(ToPieceLocal(gpt));
+  TrackPointsAndRecords(gpt, kCursorShrink, [&](GPattern* piece) { return piece->FindShrinkData(ViewGDC(), gpt.x, gpt.y); });
 }
 
 void GToolShrinkPattern::OnRButtonDown(UINT, CPoint, GPoint gpt) {
   GPattern* piece = UsablePattern();
-  if (!piece) return;
-  if (!m_picks.IsEmpty()) {
-    ReleasePicks();
-  } else if (m_deletion) {
-    m_deletion = nullptr;
-  } else if (GShrinkData* record = piece->FindShrinkData(ViewGDC(), gpt.x, gpt.y)) {
-    m_deletion = record;
-  } else {
-    return;
-  }
-  Refresh(1);
+  if (piece) CycleDeletionMark(m_deletion, piece->FindShrinkData(ViewGDC(), gpt.x, gpt.y));
 }
 
 void GToolShrinkPattern::OnLButtonDblClk(UINT, CPoint, GPoint) {

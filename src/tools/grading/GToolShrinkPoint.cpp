@@ -11,10 +11,8 @@ GToolShrinkPoint::GToolShrinkPoint(GDocument* pDoc, GDesignView* pView) : GMarkB
 GToolShrinkPoint::~GToolShrinkPoint() = default;
 
 void GToolShrinkPoint::OnLButtonDown(UINT, CPoint, GPoint gpt) {
-  if (!IsUsable()) return;
-  if (SelectOtherPattern(true, gpt)) return;
-  GPattern* piece = CurrPattern();
-  if (!piece || !piece->GetPatternSew() || !piece->GetPatternMark()) return;
+  GPattern* piece = BeginGradingClick(gpt, true);
+  if (!piece) return;
   GMarkGroup* group = piece->GetPatternMark();
   GPoint* base = nullptr;
   if (m_selected) {
