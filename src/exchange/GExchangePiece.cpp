@@ -10,7 +10,6 @@
 
 #include "host/document/GDocument.h"
 #include "host/document/GLayer.h"
-#include "host/document/GMarkData.h"
 #include "host/document/GMarkGroup.h"
 #include "host/document/GMarkNestBuilder.h"
 #include "host/document/GPattern.h"
@@ -166,8 +165,9 @@ class GPieceCollector {
  private:
   bool Size(const GPolyline& outline, const GPolyline* cutLine, const Places* places, GExchangeSize& size) const;
   void Marks(const std::vector<GVec2>& boundary, const Places* places, GExchangeSize& size) const;
-  // Every size of the piece's range, the base size `base` among them, and the graded points.
-  void Grade(const GMarkGroup& group, GExchangeSize base, GExchangePiece& result) const;
+  // Every size of the piece's range and its grade points; false, `result` unchanged, when the
+  // base size cannot be graded.
+  bool Grade(const GMarkGroup& group, GExchangePiece& result) const;
   void GradePoints(const GMarkGroup& group, const std::vector<Places>& places, GExchangePiece& result) const;
   std::string Category() const;
 
@@ -240,11 +240,11 @@ void GPieceCollector::Marks(const std::vector<GVec2>& boundary, const Places* pl
 
 void GPieceCollector::GradePoints(const GMarkGroup& group, const std::vector<Places>& places,
                                   GExchangePiece& result) const {
-  const GMarkData* data = m_piece.GetMakData();
+  // Every point of the outline is a grade point, moved or not, so that a reader places each
+  // corner and curve point of every size instead of carrying it between graded ones.
   std::vector<const GPoint*> points = m_turns;
   points.insert(points.end(), m_curves.begin(), m_curves.end());
   for (const GPoint* point : points) {
-    if (!data || data->FindMarkPoint(point) < 0) continue;
     GExchangeGradePoint grade;
     grade.at = Mm(point->x, point->y);
     for (int i = 0; i < group.GetSizeCount(); ++i) grade.shifts.push_back(PlaceOf(*point, &places[i]) - grade.at);
@@ -259,53 +259,59 @@ bool GPieceCollector::Collect(GExchangePiece& result) const {
   const GCoordinate frame = m_piece.GetCoordinate();
   result.origin = Mm(frame.x, frame.y);
   result.angle = frame.angle;
-  GExchangeSize base;
-  if (!AllFinite({result.origin}) || !std::isfinite(result.angle) ||
-      !Size(m_piece, m_piece.GetPatternSew(), nullptr, base)) {
+  const bool placed = AllFinite({result.origin}) && std::isfinite(result.angle);
+  const GMarkGroup* group = m_piece.GetPatternMark();
+  if (placed && group && m_piece.GetMakData() && group->GetSizeCount() > 0 && Grade(*group, result)) return true;
+  GExchangeSize piece;
+  if (!placed || !Size(m_piece, m_piece.GetPatternSew(), nullptr, piece)) {
     m_skipped.push_back("piece \"" + result.name +
                         "\": no closed boundary of three points or more with every coordinate finite in mm");
     return false;
   }
-  const GMarkGroup* group = m_piece.GetPatternMark();
-  if (group && m_piece.GetMakData() && group->GetSizeCount() > 0) {
-    Grade(*group, std::move(base), result);
-  } else {
-    result.sizes.push_back(std::move(base));
-  }
+  result.sizes.push_back(std::move(piece));
   return true;
 }
 
-void GPieceCollector::Grade(const GMarkGroup& group, GExchangeSize base, GExchangePiece& result) const {
+bool GPieceCollector::Grade(const GMarkGroup& group, GExchangePiece& result) const {
   // The sizes as the piece's grading makes them now, whether or not its nest was regenerated
-  // since the last change.
+  // since the last change; the base size is the piece as it stands (the nest's base size
+  // differs from it only by the piece's shrinkage).
   const GSewOutline* sew = m_piece.GetPatternSew();
   const GMarkNestBuilder builder(m_piece, *m_piece.GetMakData(), group);
   std::vector<std::unique_ptr<GOutline>> outlines, cutLines;
   builder.Build(sew, outlines, cutLines);
   const int count = group.GetSizeCount();
   std::vector<Places> places;
+  GExchangePiece graded = result;
   for (int i = 0; i < count; ++i) {
     places.push_back(builder.PointPlaces(i));
-    result.sizeRange.push_back(group.GetSizeName(i).str());
+    graded.sizeRange.push_back(group.GetSizeName(i).str());
   }
-  result.rangeBase = group.GetBaseIndex();
+  graded.rangeBase = group.GetBaseIndex();
+  bool hasBase = false;
   for (int i = 0; i < count; ++i) {
-    GExchangeSize size = i == result.rangeBase ? std::move(base) : GExchangeSize{};
+    GExchangeSize size;
     size.name = group.GetSizeName(i).str();
-    if (i != result.rangeBase) {
-      const size_t k = static_cast<size_t>(i);
-      const GPolyline* cutLine = sew && k < cutLines.size() ? cutLines[k].get() : nullptr;
-      const bool built = k < outlines.size() && (!sew || cutLine) && Size(*outlines[k], cutLine, &places[k], size);
-      if (!built) {
-        m_skipped.push_back("piece \"" + result.name + "\", size \"" + group.GetSizeName(i).str() +
-                            "\": the size cannot be graded");
-        continue;
-      }
+    const size_t k = static_cast<size_t>(i);
+    const bool base = i == graded.rangeBase;
+    const GPolyline* cutLine = base ? sew : sew && k < cutLines.size() ? cutLines[k].get() : nullptr;
+    const GPolyline* outline = base ? &m_piece : k < outlines.size() ? outlines[k].get() : nullptr;
+    const bool built = outline && (!sew || cutLine) && Size(*outline, cutLine, base ? nullptr : &places[k], size);
+    if (!built) {
+      m_skipped.push_back("piece \"" + result.name + "\", size \"" + size.name + "\": the size cannot be graded");
+      continue;
     }
-    if (i == result.rangeBase) result.baseIndex = static_cast<int>(result.sizes.size());
-    result.sizes.push_back(std::move(size));
+    if (base) {
+      graded.baseIndex = static_cast<int>(graded.sizes.size());
+      hasBase = true;
+    }
+    graded.sizes.push_back(std::move(size));
   }
-  GradePoints(group, places, result);
+  // Without its base size the piece goes out as it stands, ungraded.
+  if (!hasBase) return false;
+  GradePoints(group, places, graded);
+  result = std::move(graded);
+  return true;
 }
 
 }  // namespace

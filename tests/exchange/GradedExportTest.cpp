@@ -1,6 +1,6 @@
 // Graded pieces in the two layouts, checked against the document's nest: ASTM carries every
-// size's boundary; AAMA carries the base size with a rule number at each graded point, and the
-// rule file's shifts take each such point onto the outline of every size.
+// size's boundary; AAMA carries the base size with a rule number at each point of the outline,
+// and the rule file's shifts take each such point onto the outline of every size.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -15,7 +15,10 @@
 #include "host/document/GMarkGroup.h"
 #include "host/document/GMarkNest.h"
 #include "host/document/GSewOutline.h"
+#include "host/objects/GCurve.h"
+#include "host/objects/GCurveSource.h"
 #include "host/objects/GPoint.h"
+#include "host/sources/GOutlineSource.h"
 
 namespace {
 
@@ -97,7 +100,23 @@ RuleTable ReadRules(const std::string& text) {
   return table;
 }
 
-TEST(GradedExport, AamaNumbersTheGradedPointsByTheRulesOfTheRuleFile) {
+// The points of the piece's outline record and the key points of its curves that lie on it.
+std::vector<const GPoint*> OutlinePointsOf(const GPattern& piece) {
+  std::vector<const GPoint*> points;
+  const GOutlineSource* outline = piece.GetOutlineSource();
+  for (int m = 0; outline && m < outline->GetMemberCount(); ++m) {
+    const GObject* member = outline->GetAtSrc(m);
+    if (member->Is<GPoint>()) points.push_back(static_cast<const GPoint*>(member));
+    const auto* curve = member->Is<GCurve>() ? dynamic_cast<const GCurveSource*>(member->GetSource()) : nullptr;
+    for (int k = 0; curve && k < curve->GetPointSize(); ++k) {
+      const GPoint* point = curve->GetAtPoint(k);
+      if (curve->IsKeyPoint(k) && piece.HitDistance(point->x, point->y) <= 1e-7) points.push_back(point);
+    }
+  }
+  return points;
+}
+
+TEST(GradedExport, AamaNumbersEveryOutlinePointByTheRulesOfTheRuleFile) {
   ExportedExample example("point-grading");
   const std::string dxfPath = example.folder.Path("graded.dxf");
   GDxfExportReport report;
@@ -111,7 +130,7 @@ TEST(GradedExport, AamaNumbersTheGradedPointsByTheRulesOfTheRuleFile) {
   EXPECT_NE(std::find(file.modelTexts.begin(), file.modelTexts.end(), "Grade Rule Table: graded.rul"),
             file.modelTexts.end());
   const RuleTable table = ReadRules(TempFolder::Read(rulePath));
-  int numbered = 0;
+  int numbered = 0, graded = 0;
   for (const GPattern* piece : example.Pieces()) {
     if (!IsGraded(*piece)) continue;
     SCOPED_TRACE(piece->GetName().str());
@@ -122,12 +141,9 @@ TEST(GradedExport, AamaNumbersTheGradedPointsByTheRulesOfTheRuleFile) {
     ASSERT_EQ(blocks.size(), 1u);
     ASSERT_EQ(blocks.begin()->first, group.GetBaseSize().str());
     const DxfBlock& block = *blocks.begin()->second;
-    // Every rule of a point on the outline stands as "# N" at the point; rule N moves the
-    // point onto the outline of each size.
-    const GMarkData& data = *piece->GetMakData();
-    for (int r = 0; r < data.GetMarkPointCount(); ++r) {
-      const GPoint* point = data.GetAtMarkPoint(r)->GetPoint();
-      if (!point || piece->HitDistance(point->x, point->y) > 1e-7) continue;
+    // Every point of the outline (its corners and the key points of its curves on it) stands
+    // with a "# N" at it, and rule N moves it onto the outline of each size.
+    for (const GPoint* point : OutlinePointsOf(*piece)) {
       const GVec2 at{point->x * kMm, point->y * kMm};
       const DxfText* number = nullptr;
       for (const DxfText& text : block.texts) {
@@ -142,8 +158,10 @@ TEST(GradedExport, AamaNumbersTheGradedPointsByTheRulesOfTheRuleFile) {
             << point->GetName().str() << " in size " << group.GetSizeName(i).str();
       }
     }
+    ++graded;
   }
-  EXPECT_GT(numbered, 0) << "the example grades no outline point";
+  EXPECT_GT(graded, 0) << "the example grades no piece";
+  EXPECT_GT(numbered, 0);
 }
 
 // One rule table holds one size range: AAMA refuses pieces graded over different ranges and
