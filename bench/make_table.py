@@ -16,7 +16,7 @@ ORDER = ("AutoCreateAll", "InitProcessCreateAll", "FirstDragMove", "ProcessCreat
          "FeedbackRepaintWholeDocumentDrawnAnew", "MirrorMouseMove", "MirrorCommand", "DartTransferCommand", "SpreadCommand",
          "UndoSnapshotStore", "UndoSnapshotLoad", "FileSave", "FileLoad", "FileLoadVersion1", "FileLoadCurrentVersion",
          "CreateMark", "SeamCutLine",
-         "GradingDoubleClick", "SeamDoubleClick")
+         "GradingDoubleClick", "LineGradingDoubleClick", "FrameGradingDoubleClick", "SeamDoubleClick")
 UNITS = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
 COMMANDS = ("MirrorCommand", "DartTransferCommand", "SpreadCommand")
 
@@ -137,7 +137,7 @@ def targets(by_scale, by_points, byte_counts):
     check("document file ×2, current version bytes / version 1 bytes ≤ 1/5", new_bytes, old_bytes, 1 / 5)
     check("document file ×2, current version load / version 1 load ≤ 1/5", at("FileLoadCurrentVersion", 2),
           at("FileLoadVersion1", 2), 1 / 5)
-    for name in ("GradingDoubleClick", "SeamDoubleClick"):
+    for name in ("GradingDoubleClick", "LineGradingDoubleClick", "FrameGradingDoubleClick", "SeamDoubleClick"):
         m = by_points.get(name, {})
         check(f"{name} 8,000 points / 500 points ≤ 24 (16 times the points)", m.get(8000), m.get(500), 24)
     return checks
