@@ -104,19 +104,13 @@ void ExpectSamePiece(const GPattern& imported, const GPattern& original, GDxfLay
   if (original.GetMakData() && original.GetMakData()->GetShrinkData().GetShrinkDataCount() > 0) return;
   const GMarkNest& ours = imported.GetMarkNest();
   const GMarkNest& theirs = original.GetMarkNest();
-  // AAMA numbers only the points that have a rule: a piece graded by line rules alone comes
-  // without numbers, and so ungraded. Where it numbers points, they come back in every size.
-  if (layout == GDxfLayout::Aama) {
-    if (ours.GetCount() > 0) {
-      EXPECT_EQ(ours.GetCount(), theirs.GetCount()) << "sizes";
-      EXPECT_TRUE(GradedPointsOnSizes(imported, theirs));
-    }
-    return;
-  }
   ASSERT_EQ(ours.GetCount(), theirs.GetCount()) << "sizes";
   if (ours.GetCount() > 0) {
     EXPECT_TRUE(GradedPointsOnSizes(imported, theirs));
   }
+  // AAMA shifts the numbered points (every turn and curve point) only: the file has no shape
+  // for a curve's samples between them in another size. ASTM has every size's outline.
+  if (layout == GDxfLayout::Aama) return;
   for (int i = 0; i < ours.GetCount(); ++i) {
     EXPECT_TRUE(SameClosedLine(SamplesMm(*ours.GetAt(i)), SamplesMm(*theirs.GetAt(i)))) << "size " << i;
   }
