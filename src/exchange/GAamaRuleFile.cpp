@@ -1,21 +1,9 @@
 #include "exchange/GAamaRuleFile.h"
 
-#include <cmath>
 #include <cstdio>
 #include <sstream>
 
 namespace {
-
-// Shifts closer than this count as the same rule, mm.
-constexpr double kSameShift = 1e-6;
-
-bool SameShifts(const std::vector<GVec2>& a, const std::vector<GVec2>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::abs(a[i].x - b[i].x) > kSameShift || std::abs(a[i].y - b[i].y) > kSameShift) return false;
-  }
-  return true;
-}
 
 std::string Decimal(double value) {
   char text[64];
@@ -39,11 +27,12 @@ std::string GAamaRuleFile::SizeWord(const std::string& size) {
 }
 
 int GAamaRuleFile::RuleOf(const std::vector<GVec2>& shifts) {
-  for (size_t i = 0; i < m_rules.size(); ++i) {
-    if (SameShifts(m_rules[i], shifts)) return static_cast<int>(i) + 1;
-  }
-  m_rules.push_back(shifts);
-  return static_cast<int>(m_rules.size());
+  // Shifts that the file writes alike (to the micrometre's thousandth) are one rule.
+  std::string key;
+  for (const GVec2& shift : shifts) key.append(Decimal(shift.x)).append(",").append(Decimal(shift.y)).append(";");
+  const auto [it, added] = m_numbers.emplace(key, static_cast<int>(m_rules.size()) + 1);
+  if (added) m_rules.push_back(shifts);
+  return it->second;
 }
 
 bool GAamaRuleFile::Number(GExchangeDocument& document, std::string& error) {

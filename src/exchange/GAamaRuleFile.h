@@ -4,6 +4,7 @@
 // size list per file, so every graded piece must have the same size range.
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "exchange/GExchangePiece.h"
@@ -29,5 +30,6 @@ class GAamaRuleFile {
 
   std::vector<std::string> m_sizes;
   int m_base = 0;
-  std::vector<std::vector<GVec2>> m_rules;  // rule n is m_rules[n - 1]
+  std::vector<std::vector<GVec2>> m_rules;         // rule n is m_rules[n - 1]
+  std::unordered_map<std::string, int> m_numbers;  // a rule's shifts as the file writes them -> n
 };
