@@ -587,11 +587,13 @@ std::vector<GObject*> GDerivationEngine::CollectDeletion(GObject* object, const 
 }
 
 std::unordered_set<const GObject*> GDerivationEngine::DeleteWithDependents(GObject* object,
-                                                                        const std::vector<GLayer*>& layers) {
+                                                                        const std::vector<GLayer*>& layers,
+                                                                        const DeletionListener& beforeDeleting) {
   // The graph outlives the deletion when it takes in every change reported before it and holds
   // no cycle (a deletion may break one, which only a new build sees).
   const bool keepGraph = m_graphValid && ApplyChanges() && m_cyclic.empty();
   Closure c = ComputeClosure(object, layers);
+  if (beforeDeleting) beforeDeleting(c.gone);
   // The gone records' slots and the added edges that lead to them, read while they live.
   std::vector<int> goneSlots;
   std::vector<std::pair<int, int>> goneEdges;

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -49,8 +50,11 @@ class GDerivationEngine {
 
   // The object, then everything a deletion of it removes, records last.
   std::vector<GObject*> CollectDeletion(GObject* object, const std::vector<GLayer*>& layers);
-  // Deletes them; returns the set of objects and records that were deleted.
-  std::unordered_set<const GObject*> DeleteWithDependents(GObject* object, const std::vector<GLayer*>& layers);
+  // Deletes them; returns the set of objects and records that were deleted. `beforeDeleting`,
+  // when given, receives that set first, while everything in it still lives.
+  using DeletionListener = std::function<void(const std::unordered_set<const GObject*>&)>;
+  std::unordered_set<const GObject*> DeleteWithDependents(GObject* object, const std::vector<GLayer*>& layers,
+                                                          const DeletionListener& beforeDeleting = {});
 
   // True when adding the record would close a cycle: its result is among the ancestors of
   // its own inputs.

@@ -95,9 +95,8 @@ std::vector<GObject*> GDocument::CollectDeletion(GObject* object) {
 
 void GDocument::DeleteWithDependents(GObject* object) {
   // Views and the current piece forget the victims before they are freed.
-  const std::vector<GObject*> victims = CollectDeletion(object);
-  ForgetDeleted(std::unordered_set<const GObject*>(victims.begin(), victims.end()));
-  m_engine.DeleteWithDependents(object, GetAllLayers());
+  m_engine.DeleteWithDependents(object, GetAllLayers(),
+                                [this](const std::unordered_set<const GObject*>& gone) { ForgetDeleted(gone); });
 }
 
 void GDocument::ForgetDeleted(const std::unordered_set<const GObject*>& gone) {
