@@ -25,8 +25,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Pattern-making tools for garment CAD: lib
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION libdevel)
-# The runtime dependencies come from the binaries; the headers need nlohmann-json, and the
-# exchange archive (libvexa_exchange.a) links the DXF library.
+# The runtime dependencies come from the binaries; the headers need nlohmann-json and Clipper
+# (the seam allowance's union names its paths), and the exchange archive
+# (libvexa_exchange.a) links the DXF library.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "nlohmann-json3-dev, libdxflib-dev")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "nlohmann-json3-dev, libpolyclipping-dev, libdxflib-dev")
 include(CPack)

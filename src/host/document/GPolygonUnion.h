@@ -10,7 +10,7 @@
 #pragma once
 #include <cstddef>
 
-#include <clipper.hpp>
+#include <polyclipping/clipper.hpp>
 
 class GPolygonUnion {
  public:

@@ -6,7 +6,7 @@
 #pragma once
 #include <vector>
 
-#include <clipper.hpp>
+#include <polyclipping/clipper.hpp>
 
 #include "host/document/GSeamCorner.h"
 #include "host/document/GSeamSegment.h"
