@@ -21,14 +21,14 @@
 #include "support/ToolFixture.h"
 #include "tools/dart/DToolPleate.h"
 #include "tools/dart/DToolPlyPleate.h"
-#include "tools/dart/DartPieceInspection.h"
+#include "tools/dart/DartPieceChecks.h"
 #include "tools/dart/GDartMarks.h"
 
 namespace {
-using dart_inspection::ExpectCapInOutline;
-using dart_inspection::HasRecord;
-using dart_inspection::Members;
-using dart_inspection::StraightSeamCap;
+using dart_checks::ExpectCapInOutline;
+using dart_checks::HasRecord;
+using dart_checks::Members;
+using dart_checks::StraightSeamCap;
 
 constexpr double kTol = 1e-9;
 

@@ -31,14 +31,14 @@
 #include "support/CUndoManage.h"
 #include "support/GeometryAssertions.h"
 #include "support/ToolFixture.h"
-#include "tools/dart/DartPieceInspection.h"
+#include "tools/dart/DartPieceChecks.h"
 #include "tools/dart/GToolCommonPleat.h"
 
 namespace {
-using dart_inspection::ExpectCapInOutline;
-using dart_inspection::HasRecord;
-using dart_inspection::Members;
-using dart_inspection::StraightSeamCap;
+using dart_checks::ExpectCapInOutline;
+using dart_checks::HasRecord;
+using dart_checks::Members;
+using dart_checks::StraightSeamCap;
 
 constexpr double K = GPieceBuilder::kKey;
 constexpr double F = GPieceBuilder::kFree;

@@ -36,13 +36,13 @@
 #include "support/GeometryAssertions.h"
 #include "support/PieceDocument.h"
 #include "support/ToolFixture.h"
-#include "tools/dart/DartPieceInspection.h"
+#include "tools/dart/DartPieceChecks.h"
 #include "tools/dart/GToolMutiTransPleate.h"
 #include "tools/dart/GToolTransPleate.h"
 
 namespace {
-using dart_inspection::HasRecord;
-using dart_inspection::Members;
+using dart_checks::HasRecord;
+using dart_checks::Members;
 
 constexpr double K = GPieceBuilder::kKey;
 constexpr double F = GPieceBuilder::kFree;

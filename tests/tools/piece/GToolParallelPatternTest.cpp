@@ -22,7 +22,7 @@
 #include "support/UnchangedDocument.h"
 #include "tools/piece/GToolParallelPattern.h"
 #include "tools/piece/PathPieceFixture.h"
-#include "tools/spread/OneCutPieceInspection.h"
+#include "tools/spread/OneCutPieceChecks.h"
 
 namespace {
 using Stage = GToolSeparatePattern::Stage;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "OneCutPieceInspection.h"
+#include "OneCutPieceChecks.h"
 #include "PanelFixture.h"
 #include "app/GPieceBuilder.h"
 #include "host/objects/GComLine.h"
@@ -23,13 +23,13 @@
 #include "render/GRecordingDC.h"
 #include "support/CUndoManage.h"
 #include "support/GeometryAssertions.h"
-#include "SpreadPieceInspection.h"
+#include "SpreadPieceChecks.h"
 #include "tools/spread/GToolMutiMidSpreadPattern.h"
 
 namespace {
 constexpr double kTol = 1e-9;
-using spread_inspection::ExpectRigid;
-using spread_inspection::LinesBetween;
+using spread_checks::ExpectRigid;
+using spread_checks::LinesBetween;
 using one_cut::Members;
 
 // A panel 40 x 30, A-B-C-D clockwise from the origin, with the middle line from L on the left

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "OneCutPieceInspection.h"
+#include "OneCutPieceChecks.h"
 #include "PanelFixture.h"
-#include "SpreadPieceInspection.h"
+#include "SpreadPieceChecks.h"
 #include "app/GPieceBuilder.h"
 #include "host/objects/GData.h"
 #include "host/objects/GMath.h"
@@ -107,7 +107,7 @@ TEST_F(ShuntTest, TheChosenHalfMovesAlongAndAcrossTheCut) {
       const auto at = std::find(m.begin(), m.end(), image);
       const bool besideEnd = (at != m.begin() && *(at - 1) == end) || (at + 1 != m.end() && *(at + 1) == end);
       EXPECT_TRUE(besideEnd) << "the opening at " << end->GetName().str() << " is a straight edge";
-      EXPECT_EQ(spread_inspection::LinesBetween(made, end, image), 1);
+      EXPECT_EQ(spread_checks::LinesBetween(made, end, image), 1);
     }
     EXPECT_EQ(doc.AutoCreateAll().failed, 0);
   }

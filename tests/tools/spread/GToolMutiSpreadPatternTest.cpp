@@ -24,13 +24,13 @@
 #include "support/CUndoManage.h"
 #include "support/GeometryAssertions.h"
 #include "support/ToolFixture.h"
-#include "SpreadPieceInspection.h"
+#include "SpreadPieceChecks.h"
 #include "tools/spread/GToolMutiSpreadPattern.h"
 
 namespace {
 constexpr double kTol = 1e-9;
-using spread_inspection::ExpectRigid;
-using spread_inspection::LinesBetween;
+using spread_checks::ExpectRigid;
+using spread_checks::LinesBetween;
 
 // One opening of a spread piece: a cut end (the first or the second of its cut), its opened
 // image and the amount entered there.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "OneCutPieceInspection.h"
+#include "OneCutPieceChecks.h"
 #include "PanelFixture.h"
 #include "app/GPieceBuilder.h"
 #include "geometry/GOutlineList.h"

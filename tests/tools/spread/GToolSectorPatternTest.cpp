@@ -18,7 +18,7 @@
 #include "support/GeometryAssertions.h"
 #include "support/PieceDocument.h"
 #include "support/ToolFixture.h"
-#include "tools/spread/OneCutPieceInspection.h"
+#include "tools/spread/OneCutPieceChecks.h"
 #include "tools/spread/GToolSectorPattern.h"
 
 namespace {

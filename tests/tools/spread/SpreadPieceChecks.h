@@ -10,7 +10,7 @@
 #include "host/objects/GMath.h"
 #include "host/objects/GPoint.h"
 
-namespace spread_inspection {
+namespace spread_checks {
 
 // Lines of the new piece whose record joins p and q (either way).
 inline int LinesBetween(GPattern* made, const GPoint* p, const GPoint* q) {
@@ -36,4 +36,4 @@ inline void ExpectRigid(const std::vector<GPoint*>& originals, const std::vector
   }
 }
 
-}  // namespace spread_inspection
+}  // namespace spread_checks

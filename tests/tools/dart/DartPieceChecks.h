@@ -14,7 +14,7 @@
 #include "host/sources/GOutlineSource.h"
 #include "support/GeometryAssertions.h"
 
-namespace dart_inspection {
+namespace dart_checks {
 
 inline std::vector<GObject*> Members(const GPattern* piece) {
   const GOutlineSource* record = piece->GetOutlineSource();
@@ -102,4 +102,4 @@ inline void ExpectCapInOutline(const GPattern* piece, const DartCap& cap, const 
   EXPECT_EQ(member(3), m);
   EXPECT_EQ(member(-3), l);
 }
-}  // namespace dart_inspection
+}  // namespace dart_checks
