@@ -189,33 +189,26 @@ void GToolPointFrameMark::OnMouseMove(UINT, CPoint, GPoint gpt) {
   Refresh(0);
 }
 
-void GToolPointFrameMark::OnRButtonDown(UINT, CPoint, GPoint gpt) {
+void GToolPointFrameMark::OnRButtonDown(UINT nFlags, CPoint point, GPoint gpt) {
   GPattern* piece = UsablePattern();
   if (!piece) return;
   if (m_state == kPairing && LiveTarget() && !AwaitsTarget()) {
     Transfer(piece);
     return;
   }
-  if (m_state == kIdle) {
-    GMarkData* data = piece->GetMakData();
-    if (MarkPointSut* rule = data->GetAtMarkPoint(data->FindMarkPoint(ViewGDC(), piece, gpt.x, gpt.y))) {
-      m_selectedMarks.Add(rule);
-      m_state = kDeletePending;
-      Refresh(0);
-      return;
-    }
-  }
-  Abandon();
-  m_target = nullptr;
-  Refresh(0);
+  GToolPointMark::OnRButtonDown(nFlags, point, gpt);
 }
 
 // The target's nest is regenerated with the rules it received, as one undo step.
 void GToolPointFrameMark::Transfer(GPattern* piece) {
   if (FrameMark(piece, m_target, m_highlighted)) CreateMark(m_target);
   Abandon();
-  m_target = nullptr;
   Refresh(1);
+}
+
+void GToolPointFrameMark::Abandon() {
+  GToolPointMark::Abandon();
+  m_target = nullptr;
 }
 
 bool GToolPointFrameMark::FrameMark(GPattern* source, GPattern* target, const CTypedPtrArray<CPtrArray, GPoint*>& pairs) {

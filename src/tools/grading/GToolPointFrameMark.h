@@ -41,6 +41,8 @@ class GToolPointFrameMark : public GToolPointMark {
   // other piece of the top layer with a point of its outline there (which becomes the target).
   void TakeTarget(GPattern* piece, const GPoint& gpt);
   void Transfer(GPattern* piece);
+  // The cancel also forgets the target piece.
+  void Abandon() override;
   // The target piece while it is still a piece of the top layer, or null.
   GPattern* LiveTarget() const;
 

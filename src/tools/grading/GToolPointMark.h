@@ -52,7 +52,7 @@ class GToolPointMark : public GMarkBaseTool {
   void EndBox(UINT flags, GPattern* piece);
   void StartDrag(const GPoint& local, int state);
   // Right click cancel: no selection, drag or highlight; idle.
-  void Abandon();
+  virtual void Abandon();
   GPoint* PressPoint(int i) const { return m_picks.PointAt(i); }
 
   int m_state = kIdle;
